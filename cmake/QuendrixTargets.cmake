@@ -1,0 +1,29 @@
+# One library per source folder: every .cpp and .h directly in the folder.
+# quendrix_library(<name> [LIBS <targets>...])
+function(quendrix_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# One test executable per tested folder: every .cpp in tests/<folder>, run by ctest.
+# quendrix_test(<name> [NO_QT] [LIBS <targets>...])
+# Qt tests share a main that creates the QApplication once (offscreen in CI).
+function(quendrix_test name)
+  cmake_parse_arguments(ARG "NO_QT" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(exe test_${name})
+  add_executable(${exe} ${sources})
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(ARG_NO_QT)
+    target_link_libraries(${exe} PRIVATE ${ARG_LIBS} test_support_plain GTest::gmock)
+  else()
+    target_link_libraries(${exe} PRIVATE ${ARG_LIBS} test_support GTest::gmock Qt6::Test)
+  endif()
+  add_test(NAME ${name} COMMAND ${exe})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUENDRIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUENDRIX_PROGRAM_DIR=${QUENDRIX_PROGRAM_DIR};QUENDRIX_FIXTURES_DIR=${CMAKE_BINARY_DIR}/fixtures"
+    WORKING_DIRECTORY ${QUENDRIX_PROGRAM_DIR})
+endfunction()

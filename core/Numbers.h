@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+// The number semantics the program's calculations and texts rely on.
+
+class NumberOverflow : public std::overflow_error
+{
+public:
+    using std::overflow_error::overflow_error;
+};
+
+// Integer conversion rounds half to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+// Out of range or not finite is an overflow.
+std::int16_t toInt16(double value);
+std::int32_t toInt32(double value);
+std::uint8_t toByte(double value);
+
+// Number to text as the user reads it: up to 15 significant digits, the user's
+// decimal separator, no group separators, exponent form for very large or small values.
+QString numberToText(double value);
+
+// Text to number with the user's decimal separator; nullopt when the text does not
+// read as a number.
+std::optional<double> textToNumber(const QString& text);
+bool readsAsNumber(const QString& text);
+
+// The display formats "#.0", "#.00" and "#0.00": rounded half away from zero on the
+// value's 15-digit decimal form, written with the user's decimal separator.
+// "#" drops a lone leading zero (0.25 -> ".3"), "#0" keeps it.
+QString formatNumber(double value, const QString& format);
+
+// The program's way of rounding to one or two decimals: format, then read back.
+double roundThroughFormat(double value, const QString& format);
