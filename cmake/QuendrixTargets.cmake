@@ -27,3 +27,13 @@ function(quendrix_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUENDRIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUENDRIX_PROGRAM_DIR=${QUENDRIX_PROGRAM_DIR};QUENDRIX_FIXTURES_DIR=${CMAKE_BINARY_DIR}/fixtures"
     WORKING_DIRECTORY ${QUENDRIX_PROGRAM_DIR})
 endfunction()
+
+# One benchmark executable per folder of bench/: every .cpp in it.
+# quendrix_bench(<name> [LIBS <targets>...])
+function(quendrix_bench name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(bench_${name} ${sources})
+  set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
