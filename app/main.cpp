@@ -1,10 +1,19 @@
+#include "app/PlaceholderWindows.h"
+#include "core/ModuleApplication.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QLabel label("Quendrix");
-    label.show();
-    return app.exec();
+    QCoreApplication::setOrganizationName(QStringLiteral("Holmvak"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUENDRIX_VERSION));
+
+    PlaceholderWindows windows;
+    if (!Main(windows))
+        return 0;
+    const int exitCode = app.exec();
+    releaseDatabase();
+    return exitCode;
 }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 // Widgets need one QApplication for the whole run; tests never show a window
@@ -7,7 +8,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings and other per-user files go to a test location, never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Holmvak"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

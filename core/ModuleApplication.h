@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/clsDatabase.h"
+#include "core/clsPolynomial.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// Program-wide state shared by the subsystems. Object globals are created on first
+// use: a read never yields a null object, and a read after release makes a new one.
+
+clsDatabase& oDatabase();
+void releaseDatabase();
+
+clsPolynomial& oPolynomialTEM();
+clsPolynomial& oPolynomialTCM();
+
+bool AbortSelection();
+void setAbortSelection(bool value);
+
+std::uint8_t MenuChoice();
+void setMenuChoice(std::uint8_t value);
+
+bool isAlphaVersion();
+
+// The windows that start-up shows; the main window's subsystem provides them.
+class StartupWindows
+{
+public:
+    virtual ~StartupWindows() = default;
+    virtual void showSplash() = 0;
+    virtual void showMainWindow() = 0;
+};
+
+// The single-instance lock lives here unless a caller names another file.
+QString defaultInstanceLockPath();
+
+// Start-up: splash, single-instance test, catalogue connection, the two R407C
+// mean-temperature polynomials, main window. Yields false when the program must end
+// at once (another instance runs, or the catalogue cannot be opened).
+bool Main(StartupWindows& windows, const QString& instanceLockPath = defaultInstanceLockPath());

@@ -1,0 +1,29 @@
+#include "core/Recordset.h"
+
+#include "core/DatabaseException.h"
+
+#include <QSqlRecord>
+
+Recordset::Recordset(QSqlQuery query) : query_(std::move(query))
+{
+    eof_ = !(query_.isSelect() && query_.next());
+}
+
+void Recordset::MoveNext()
+{
+    if (eof_)
+        throw DatabaseException("Either BOF or EOF is True, or the current record has been deleted.");
+    eof_ = !query_.next();
+}
+
+QVariant Recordset::value(const QString& columnName) const
+{
+    if (eof_)
+        throw DatabaseException("Either BOF or EOF is True, or the current record has been deleted.");
+    const int index = query_.record().indexOf(columnName);
+    if (index < 0)
+        throw DatabaseException("Item cannot be found in the collection corresponding to the requested name or ordinal: "
+                                + columnName);
+    const QVariant v = query_.value(index);
+    return v.isNull() ? QVariant() : v;
+}

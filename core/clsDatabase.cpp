@@ -1,0 +1,110 @@
+#include "core/clsDatabase.h"
+
+#include "core/ConnectionString.h"
+#include "core/DatabaseException.h"
+#include "core/ProgramFolder.h"
+#include "core/WorkgroupFile.h"
+
+#include <QAtomicInteger>
+#include <QSqlError>
+#include <QSqlQuery>
+
+clsDatabase::clsDatabase()
+{
+    static QAtomicInteger<int> counter;
+    connectionName_ = QStringLiteral("catalogue-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+clsDatabase::~clsDatabase()
+{
+    CloseConnection();
+}
+
+const QSqlDatabase* clsDatabase::DataSource() const
+{
+    return connection_ ? &*connection_ : nullptr;
+}
+
+bool clsDatabase::isOpen() const
+{
+    return connection_ && connection_->isOpen();
+}
+
+bool clsDatabase::Connect(const QString& vConnectionString)
+{
+    if (!vConnectionString.trimmed().isEmpty())
+        connectionString_ = vConnectionString;
+    if (!isOpen())
+        open();
+    return isOpen();
+}
+
+void clsDatabase::fail(const QString& description, int number)
+{
+    error_ = DatabaseError{number, description};
+    if (connection_)
+        connection_->close();
+}
+
+void clsDatabase::open()
+{
+    CloseConnection();
+    connection_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+
+    const ::ConnectionString parts(connectionString_);
+    const QString dataSource = parts.value(QStringLiteral("Data Source"));
+    const QString workgroup = parts.value(QStringLiteral("Jet OLEDB:System database"));
+
+    const QString dataPath = findPathIgnoringCase(dataSource);
+    if (dataSource.isEmpty() || dataPath.isEmpty())
+        return fail(QStringLiteral("Could not find file '%1'.").arg(dataSource));
+
+    if (const QString refused = WorkgroupFile::checkAccount(workgroup, parts.value(QStringLiteral("User ID")),
+                                                            parts.value(QStringLiteral("Password")));
+        !refused.isEmpty())
+        return fail(refused);
+
+    connection_->setDatabaseName(dataPath);
+    connection_->setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!connection_->open())
+        return fail(connection_->lastError().text(), connection_->lastError().nativeErrorCode().toInt());
+
+    // SQLite opens any file lazily; a first read tells whether it is a database at all.
+    QSqlQuery probe(*connection_);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return fail(QStringLiteral("The file '%1' is not a catalogue database: %2").arg(dataSource, probe.lastError().text()));
+}
+
+Recordset clsDatabase::Execute(const QString& vCommandText)
+{
+    return Execute(vCommandText, {});
+}
+
+Recordset clsDatabase::Execute(const QString& vCommandText, const QVariantList& boundValues)
+{
+    if (!isOpen())
+        throw DatabaseException(QStringLiteral("Operation is not allowed when the object is closed."));
+    QSqlQuery query(*connection_);
+    query.setForwardOnly(true);
+    bool ok = false;
+    if (boundValues.isEmpty()) {
+        ok = query.exec(vCommandText);
+    } else if (query.prepare(vCommandText)) {
+        for (const QVariant& value : boundValues)
+            query.addBindValue(value);
+        ok = query.exec();
+    }
+    if (!ok)
+        throw DatabaseException(query.lastError().text(), query.lastError().nativeErrorCode().toInt());
+    return Recordset(std::move(query));
+}
+
+bool clsDatabase::CloseConnection()
+{
+    if (connection_) {
+        connection_->close();
+        connection_.reset();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+    return false;
+}
