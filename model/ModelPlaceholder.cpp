@@ -1,0 +1,1 @@
+// The model's first classes arrive next; a library needs one source to exist.
