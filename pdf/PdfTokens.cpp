@@ -1,0 +1,31 @@
+#include "pdf/PdfTokens.h"
+
+namespace pdf {
+
+bool IsValidPdfName(std::string_view name)
+{
+    if (name.empty())
+        return false;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x21 || byte > 0x7E)
+            return false;
+        if (std::string_view("()<>[]{}/%#").find(c) != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+std::string EscapeLiteralString(std::string_view bytes)
+{
+    std::string escaped;
+    escaped.reserve(bytes.size());
+    for (const char c : bytes) {
+        if (c == '\\' || c == '(' || c == ')')
+            escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+} // namespace pdf
