@@ -20,6 +20,12 @@ std::unique_ptr<clsDatabase>& databaseSlot()
     return database;
 }
 
+std::unique_ptr<clsApplication>& applicationSlot()
+{
+    static std::unique_ptr<clsApplication> application;
+    return application;
+}
+
 bool abortSelection = false;
 std::uint8_t menuChoice = 0;
 
@@ -46,6 +52,28 @@ clsDatabase& oDatabase()
 void releaseDatabase()
 {
     databaseSlot().reset();
+}
+
+clsApplication& oApplication()
+{
+    auto& slot = applicationSlot();
+    if (!slot)
+        slot = std::make_unique<clsApplication>();
+    return *slot;
+}
+
+void releaseApplication()
+{
+    applicationSlot().reset();
+}
+
+void loadUserDictionary()
+{
+    try {
+        oApplication().populateDictionary(QStringLiteral("en-EN"), oApplication().User().language());
+    } catch (const DatabaseException& e) {
+        MsgBox(e.description());
+    }
 }
 
 clsPolynomial& oPolynomialTEM()

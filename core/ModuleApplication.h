@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/FormParameters.h"
+#include "core/KeyTextList.h"
+#include "core/clsApplication.h"
 #include "core/clsDatabase.h"
 #include "core/clsPolynomial.h"
+#include "core/clsSystem.h"
 
 #include <QString>
 
@@ -12,6 +16,14 @@
 
 clsDatabase& oDatabase();
 void releaseDatabase();
+
+// Created on first use; the creation reads the user's language.
+clsApplication& oApplication();
+void releaseApplication();
+
+// The dictionary in the user's language over "en-EN". A catalogue fault while loading is
+// shown once and the program goes on with the texts read until then.
+void loadUserDictionary();
 
 clsPolynomial& oPolynomialTEM();
 clsPolynomial& oPolynomialTCM();

@@ -10,12 +10,22 @@ std::optional<QChar>& overridden()
 }
 }
 
+// A locale that yields no separator falls back to "." and ",", never to nothing: an
+// empty decimal separator would make every decimal point vanish from number texts.
 QChar userDecimalSeparator()
 {
     if (overridden())
         return *overridden();
     const QString point = QLocale::system().decimalPoint();
     return point.isEmpty() ? QChar('.') : point.front();
+}
+
+QChar userThousandSeparator()
+{
+    if (overridden())
+        return *overridden() == QChar(',') ? QChar('.') : QChar(',');
+    const QString group = QLocale::system().groupSeparator();
+    return group.isEmpty() ? QChar(',') : group.front();
 }
 
 void overrideUserDecimalSeparator(std::optional<QChar> separator)
