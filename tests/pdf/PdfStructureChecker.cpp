@@ -172,8 +172,8 @@ PdfStructure CheckPdfStructure(const std::string& bytes)
                 problem(where + " is not ended");
                 return result;
             }
-            if (!line.empty() && line.front() == '\n')
-                problem(where + ": a line ends with CR LF where CR alone belongs");
+            if (line.find('\n') != std::string::npos)
+                problem(where + ": a line feed where lines end with CR alone");
             if (line == "endobj" || line == "stream") {
                 if (!startsWith(bytes, next, "\n")) {
                     problem(where + ": \"" + line + "\" is not ended by CR LF");
