@@ -244,11 +244,14 @@ void clsPDFCreator::BeginCall(const char* call, Needs needs)
     CurrentCall = call;
     Pending.clear();
 
-    const bool closing = std::string_view(call) == "ClosePDFFile";
-    if (Failed && closing && State != DocumentState::NoDocument) {
-        State = DocumentState::NoDocument;
-        OutputFile.reset();
-        Refuse<PdfIoError>("the document was not finished: writing " + OutputFileName + " failed earlier");
+    // A failed document refuses every writing call; closing it releases the file.
+    if (Failed && State != DocumentState::NoDocument) {
+        if (std::string_view(call) == "ClosePDFFile") {
+            State = DocumentState::NoDocument;
+            OutputFile.reset();
+            Refuse<PdfIoError>("the document was not finished: writing " + OutputFileName + " failed earlier");
+        }
+        Refuse<PdfIoError>("writing " + OutputFileName + " failed earlier; the document cannot go on");
     }
 
     const char* expected = nullptr;
@@ -277,8 +280,6 @@ void clsPDFCreator::BeginCall(const char* call, Needs needs)
                               + StateTexts[static_cast<int>(State)]);
     }
 
-    if (Failed)
-        Refuse<PdfIoError>("writing " + OutputFileName + " failed earlier; the document cannot go on");
 }
 
 void clsPDFCreator::Commit()
