@@ -1,0 +1,117 @@
+#include "core/ModuleApplication.h"
+#include "tests/support/MessageRecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The settings live in QStandardPaths' test location (set by the test main), never in
+// the user's own file. Each test starts without a stored language.
+class UserSettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+        removeStore();
+    }
+    void TearDown() override
+    {
+        releaseApplication();
+        removeStore();
+    }
+    static QString storePath() { return QSettings(QStringLiteral("Holmvak"), QStringLiteral("Quendrix")).fileName(); }
+    static void removeStore()
+    {
+        QFile::remove(storePath());
+        QDir().rmdir(storePath());
+    }
+    static QString storedLanguage()
+    {
+        return QSettings(QStringLiteral("Holmvak"), QStringLiteral("Quendrix")).value("Parameters/Language").toString();
+    }
+    static void writeStore(const QByteArray& content)
+    {
+        QDir().mkpath(QFileInfo(storePath()).path());
+        QFile file(storePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    MessageRecorder messages;
+};
+
+TEST_F(UserSettingsTest, WithoutAStoredValueTheLanguageIsEnglish)
+{
+    EXPECT_EQ(oApplication().User().language(), "en-EN");
+    EXPECT_TRUE(messages.requests.isEmpty());
+}
+
+TEST_F(UserSettingsTest, ASavedLanguageIsStoredAndReadBack)
+{
+    for (const char* language : {"cn-CN", "de-DE", ""}) {
+        clsUser other; // not the application's own record: the reload updates it
+        other.setLanguage(language);
+        oApplication().SaveUserInformation(other);
+        EXPECT_EQ(storedLanguage(), QString(language));
+        EXPECT_EQ(oApplication().User().language(), QString(language));
+
+        releaseApplication(); // a new application object reads the store again
+        EXPECT_EQ(oApplication().User().language(), QString(language)) << "an empty value stays empty";
+    }
+    EXPECT_TRUE(messages.requests.isEmpty());
+}
+
+TEST_F(UserSettingsTest, TheApplicationsOwnUserCanBeChangedAndSaved)
+{
+    oApplication().User().setLanguage("it-IT");
+    oApplication().SaveUserInformation(oApplication().User());
+    EXPECT_EQ(storedLanguage(), "it-IT");
+    EXPECT_EQ(oApplication().User().language(), "it-IT");
+}
+
+TEST_F(UserSettingsTest, AStoreThatCannotBeReadIsReportedAndGivesAnEmptyLanguage)
+{
+    const struct {
+        const char* what;
+        QByteArray content;
+        QString message;
+    } cases[] = {
+        {"damaged", "[Parameters\nLanguage=de-DE\n", "2 - The settings store is damaged and cannot be read."},
+        {"a folder", QByteArray(), "1 - The settings store could not be read or written."},
+    };
+    for (const auto& c : cases) {
+        removeStore();
+        if (c.content.isEmpty())
+            QDir().mkpath(storePath());
+        else
+            writeStore(c.content);
+        messages.requests.clear();
+        releaseApplication();
+        EXPECT_EQ(oApplication().User().language(), "") << c.what;
+        ASSERT_EQ(messages.requests.size(), 1) << c.what;
+        EXPECT_EQ(messages.requests.front().text, c.message) << c.what;
+        EXPECT_EQ(messages.requests.front().buttons, MessageButtons::Ok) << c.what;
+    }
+}
+
+TEST_F(UserSettingsTest, AStoreThatCannotBeWrittenIsReported)
+{
+    oApplication();
+    QDir().mkpath(storePath());
+    clsUser german;
+    german.setLanguage("de-DE");
+    oApplication().SaveUserInformation(german);
+    // The write and the reload that follows both fail.
+    ASSERT_EQ(messages.requests.size(), 2);
+    EXPECT_EQ(messages.requests.at(0).text, "1 - The settings store could not be read or written.");
+    EXPECT_EQ(oApplication().User().language(), "");
+}
+
+} // namespace
