@@ -1,0 +1,63 @@
+#include "fluids/Chebyshev.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace fluids {
+
+std::vector<Chebyshev> Chebyshev::fitMany(const std::function<std::vector<double>(double)>& f, double a, double b, int degree)
+{
+    const int n = degree + 1;
+    std::vector<std::vector<double>> samples(n);
+    for (int k = 0; k < n; ++k) {
+        const double x = std::cos(std::numbers::pi * (k + 0.5) / n);
+        samples[k] = f(0.5 * (a + b) + 0.5 * (b - a) * x);
+    }
+    std::vector<Chebyshev> fits;
+    for (size_t m = 0; m < samples[0].size(); ++m) {
+        std::vector<double> c(n, 0.0);
+        for (int j = 0; j < n; ++j) {
+            double sum = 0;
+            for (int k = 0; k < n; ++k)
+                sum += samples[k][m] * std::cos(std::numbers::pi * j * (k + 0.5) / n);
+            c[j] = 2.0 * sum / n;
+        }
+        c[0] *= 0.5;
+        fits.push_back(Chebyshev(std::move(c), a, b));
+    }
+    return fits;
+}
+
+Chebyshev::Chebyshev(const std::function<double(double)>& f, double a, double b, int degree)
+{
+    *this = fitMany([&](double x) { return std::vector<double>{f(x)}; }, a, b, degree).front();
+}
+
+double Chebyshev::operator()(double x) const
+{
+    // Clenshaw's recurrence
+    const double y = (2 * x - m_a - m_b) / (m_b - m_a);
+    double b1 = 0, b2 = 0;
+    for (size_t j = m_c.size() - 1; j >= 1; --j) {
+        const double b0 = 2 * y * b1 - b2 + m_c[j];
+        b2 = b1;
+        b1 = b0;
+    }
+    return y * b1 - b2 + m_c[0];
+}
+
+double Chebyshev::derivative(double x) const
+{
+    // d/dx sum c_j T_j(y) = sum c_j j U_{j-1}(y) dy/dx
+    const double y = (2 * x - m_a - m_b) / (m_b - m_a);
+    double u0 = 1, u1 = 2 * y, sum = 0;
+    for (size_t j = 1; j < m_c.size(); ++j) {
+        sum += m_c[j] * j * u0;
+        const double u2 = 2 * y * u1 - u0;
+        u0 = u1;
+        u1 = u2;
+    }
+    return sum * 2 / (m_b - m_a);
+}
+
+} // namespace fluids

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace fluids {
+
+// A Chebyshev expansion of a smooth function on [a, b], fitted at the Chebyshev nodes.
+class Chebyshev {
+public:
+    Chebyshev() = default;
+    Chebyshev(const std::function<double(double)>& f, double a, double b, int degree);
+    // Fits several functions at once from one vector-valued sampler (one call per node).
+    static std::vector<Chebyshev> fitMany(const std::function<std::vector<double>(double)>& f, double a, double b, int degree);
+
+    double operator()(double x) const;
+    double derivative(double x) const;
+
+private:
+    Chebyshev(std::vector<double> c, double a, double b) : m_c(std::move(c)), m_a(a), m_b(b) {}
+    std::vector<double> m_c;
+    double m_a = 0;
+    double m_b = 1;
+};
+
+} // namespace fluids

@@ -1,0 +1,57 @@
+#include "fluids/FluidSetup.h"
+
+#include "fluids/FileLookup.h"
+#include "fluids/FluidError.h"
+#include "fluids/FluidFile.h"
+#include "fluids/PureFluid.h"
+
+#include <vector>
+
+namespace fluids {
+
+namespace {
+
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+PureFluidModel loadComponent(const std::string& name)
+{
+    const std::filesystem::path path = locateFile(name);
+    if (path.empty())
+        throw FluidError(FluidStatus::FileNotFound, "fluid file \"" + name + "\" not found");
+    return loadFluidFile(path);
+}
+
+} // namespace
+
+std::unique_ptr<Fluid> setUpFluid(int componentCount, const std::string& fileList, const std::string& mixtureFile)
+{
+    if (componentCount < 1 || componentCount > maxComponents)
+        throw FluidError(FluidStatus::BadComposition, "the number of components must be 1 to 20, not " + std::to_string(componentCount));
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start <= fileList.size()) {
+        const size_t bar = fileList.find('|', start);
+        const std::string name = trimmed(fileList.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (!name.empty())
+            names.push_back(name);
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    if (int(names.size()) < componentCount)
+        throw FluidError(FluidStatus::FileNotFound, "the fluid list names " + std::to_string(names.size()) + " files for " + std::to_string(componentCount) + " components");
+    names.resize(componentCount);
+
+    if (componentCount == 1)
+        return std::make_unique<PureFluid>(loadComponent(names[0]));
+    (void)mixtureFile;
+    throw FluidError(FluidStatus::MixtureDataMissing, "mixtures are not available");
+}
+
+} // namespace fluids
