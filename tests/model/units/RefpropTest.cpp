@@ -1,0 +1,231 @@
+#include "core/CatalogueAccount.h"
+#include "core/ModuleApplication.h"
+#include "core/Numbers.h"
+#include "model/SHARED.h"
+#include "model/clsRefprop.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestCatalogue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PropertyCode;
+
+// The shared object and the global catalogue connection on the refrigerant fixture. The
+// fluid files are found relative to the current folder, the program folder of the build.
+class RefpropTest : public ::testing::Test
+{
+protected:
+    RefpropTest()
+    {
+        const CatalogueAccount account = builtInCatalogueAccount();
+        EXPECT_TRUE(oDatabase().Connect(folder.connectionString(account.userName, account.password)));
+        setSharedRefprop(nullptr);
+    }
+
+    ~RefpropTest() override
+    {
+        setSharedRefprop(nullptr);
+        releaseDatabase();
+    }
+
+    // Blends need the library's mixture model; until it answers, their tests say so and stop.
+    std::shared_ptr<clsRefprop> blend(const QString& refrigerant)
+    {
+        try {
+            return GetRefprop(refrigerant);
+        } catch (const clsRefprop::Fault& fault) {
+            if (QString::fromStdString(fault.what()).contains(QLatin1String("mixtures are not available")))
+                return nullptr;
+            throw;
+        }
+    }
+
+    TestProgramFolder folder{QStringLiteral("refrigerants")};
+};
+
+TEST_F(RefpropTest, GetRefpropKeepsTheObjectForTheSameRefrigerantInAnyCase)
+{
+    const auto first = GetRefprop("R134A");
+    EXPECT_EQ(first->Refrigerant(), "R134A");
+    EXPECT_EQ(first->Fluidpath(), "Fluids/");
+    EXPECT_EQ(GetRefprop("r134a"), first); // no new object, so no new set-up
+
+    const auto other = GetRefprop("R290");
+    EXPECT_NE(other, first);
+    EXPECT_EQ(other->Refrigerant(), "R290");
+    EXPECT_EQ(oSharedRefprop(), other);
+    EXPECT_EQ(first->Refrigerant(), "R134A"); // a replaced object lives on while it is held
+}
+
+TEST_F(RefpropTest, FirstRequestForNoRefrigerantGivesTheEmptyObject)
+{
+    const auto refprop = GetRefprop("");
+    EXPECT_TRUE(refprop->Refrigerant().isEmpty());
+    EXPECT_TRUE(refprop->ComponentFiles().isEmpty());
+    EXPECT_EQ(GetRefprop(""), refprop);
+}
+
+TEST_F(RefpropTest, ComponentFileListAndReferenceMode)
+{
+    const auto pure = GetRefprop("R134a");
+    EXPECT_EQ(pure->ComponentFiles(), "Fluids/R134a.json");
+    EXPECT_EQ(pure->ReferenceStateMode(), 1);
+    EXPECT_NEAR(pure->Convert().wm(), 102.032, 1e-9);
+    EXPECT_EQ(pure->Convert().Punits(), "bar");
+
+    clsRefprop mixture;
+    try {
+        mixture.Initialize(oDatabase(), 0, " R407C ", " Fluids/ ");
+    } catch (const clsRefprop::Fault&) {
+        // The list is read from the catalogue before the library is set up; whether the
+        // library takes blends is the other tests' business.
+    }
+    EXPECT_EQ(mixture.Refrigerant(), "R407C");
+    EXPECT_EQ(mixture.Fluidpath(), "Fluids/");
+    EXPECT_EQ(mixture.ComponentFiles(), "Fluids/R32.json|Fluids/R125.json|Fluids/R134a.json|");
+    EXPECT_EQ(mixture.ReferenceStateMode(), 2);
+}
+
+// The values both Parts of the program agree on: R134a at 0 C in unit system 0.
+TEST_F(RefpropTest, SaturationAtZeroCelsiusInSystemZero)
+{
+    const auto r134a = GetRefprop("R134a");
+    const double dew = r134a->Pressure(0, 2);
+    EXPECT_NEAR(dew, 2.9280, 0.0005); // bar
+    EXPECT_NEAR(r134a->Pressure(0, 1), dew, 1e-9);
+    EXPECT_NEAR(r134a->Temperature(dew, Pressure), 0, 1e-9);
+    EXPECT_NEAR(r134a->Temperature(dew, Pressure, 1), 0, 1e-9);
+
+    // On the saturation line the library answers with the saturated liquid.
+    EXPECT_NEAR(r134a->Enthalpy(0, Temperature, dew, Pressure), 200, 1e-6);
+    EXPECT_NEAR(r134a->Entropy(0, Temperature, dew, Pressure), 1, 1e-8);
+}
+
+TEST_F(RefpropTest, PairsInEitherOrderAndInverseFlashes)
+{
+    const auto r134a = GetRefprop("R134a");
+    const double p = 2.0;  // bar
+    const double t = 10.0; // C, superheated vapour
+    const double h = r134a->Enthalpy(t, Temperature, p, Pressure);
+    const double s = r134a->Entropy(t, Temperature, p, Pressure);
+    EXPECT_EQ(r134a->Enthalpy(p, Pressure, t, Temperature), h);
+    EXPECT_EQ(r134a->Entropy(p, Pressure, t, Temperature), s);
+    EXPECT_GT(h, 390);
+    EXPECT_LT(h, 420);
+
+    EXPECT_NEAR(r134a->Temperature(p, Pressure, 2, h, Enthalpy), t, 1e-7);
+    EXPECT_NEAR(r134a->Temperature(h, Enthalpy, 2, p, Pressure), t, 1e-7);
+    EXPECT_NEAR(r134a->Temperature(s, Entropy, 2, p, Pressure), t, 1e-7);
+    EXPECT_NEAR(r134a->Entropy(p, Pressure, h, Enthalpy), s, 1e-9);
+    EXPECT_NEAR(r134a->Enthalpy(p, Pressure, s, Entropy), h, 1e-7);
+    EXPECT_NEAR(r134a->Enthalpy(s, Entropy, t, Temperature), h, 1e-7);
+}
+
+TEST_F(RefpropTest, Densities)
+{
+    const auto r134a = GetRefprop("R134a");
+    const double p = r134a->Pressure(0, 2);
+    const double vapourAtTemperature = r134a->Density(0, Temperature);
+    EXPECT_NEAR(vapourAtTemperature, 14.43, 0.05); // kg/m^3, saturated vapour at 0 C
+    EXPECT_NEAR(r134a->Density(p, Pressure, 2), vapourAtTemperature, 1e-8);
+    EXPECT_LT(r134a->Density(10, Temperature, 2, p, Pressure), vapourAtTemperature);
+    EXPECT_EQ(r134a->Density(p, Pressure, 2, 10.0, Temperature), r134a->Density(10, Temperature, 2, p, Pressure));
+    EXPECT_EQ(r134a->Density(10, Temperature, 2, numberToText(2.5), Pressure),
+              r134a->Density(10, Temperature, 2, 2.5, Pressure)); // a text that reads as a number
+}
+
+TEST_F(RefpropTest, BadSecondDensityArgumentShowsItsMessageAndGivesZero)
+{
+    const auto r134a = GetRefprop("R134a");
+    const QVariant cases[][2] = {{QStringLiteral("abc"), Pressure}, {2.0, None}, {QStringLiteral("2"), None}};
+    for (const auto& c : cases) {
+        MessageRecorder recorder;
+        EXPECT_EQ(r134a->Density(10, Temperature, 2, c[0], c[1].toInt()), 0);
+        ASSERT_EQ(recorder.requests.size(), 1);
+        EXPECT_EQ(recorder.requests[0].text, "Il parametro vValue2 non è conforme alle specifiche della funzione");
+        EXPECT_EQ(recorder.requests[0].icon, MessageIcon::None);
+    }
+}
+
+TEST_F(RefpropTest, UnsupportedPairsShowTheirMessageAndRaise)
+{
+    const auto r134a = GetRefprop("R134a");
+    MessageRecorder recorder;
+    EXPECT_THROW(r134a->Entropy(10, Temperature, 1.7, Entropy), clsRefprop::Fault);
+    EXPECT_THROW(r134a->Temperature(2, Pressure, 2, 10, Temperature), clsRefprop::Fault);
+    EXPECT_THROW(r134a->Enthalpy(2, Pressure, 1.5, Pressure), clsRefprop::Fault);
+    EXPECT_THROW(r134a->Density(2, Enthalpy), clsRefprop::Fault);
+    ASSERT_EQ(recorder.requests.size(), 4);
+    for (const MessageRequest& request : recorder.requests) {
+        EXPECT_EQ(request.text, "Aggiungere funzione");
+        EXPECT_EQ(request.icon, MessageIcon::None);
+    }
+}
+
+TEST_F(RefpropTest, FailedStatesRaiseTheLibrarysText)
+{
+    const auto r134a = GetRefprop("R134a");
+    try {
+        r134a->Pressure(150, 2); // above the critical temperature: no saturation
+        FAIL() << "no fault raised";
+    } catch (const clsRefprop::Fault& fault) {
+        const QString text = QString::fromStdString(fault.what());
+        EXPECT_TRUE(text.contains("SATTdll")) << fault.what();
+        EXPECT_TRUE(text.contains("R134a")) << fault.what();
+    }
+    EXPECT_THROW(r134a->Temperature(100, Pressure), clsRefprop::Fault);                 // above the critical pressure
+    EXPECT_THROW(r134a->Enthalpy(-150, Temperature, 1, Pressure), clsRefprop::Fault);   // below the triple point
+    EXPECT_THROW(r134a->Density(0, Temperature, 2, -1.0, Pressure), clsRefprop::Fault); // negative pressure
+}
+
+TEST_F(RefpropTest, UnitSystemOfTheObjectAppliesToInputsAndResults)
+{
+    clsRefprop english;
+    ASSERT_TRUE(english.Initialize(oDatabase(), 1, "R134a", "Fluids/"));
+    EXPECT_NEAR(english.Pressure(32, 2), 2.9280 / 0.06894757293168363, 0.01); // psia
+    const double hLiquid = english.Enthalpy(32, Temperature, english.Pressure(32, 1), Pressure);
+    EXPECT_NEAR(hLiquid, 200 / 2.324444444444445, 1e-6); // Btu/lb as the unit table defines it
+}
+
+TEST_F(RefpropTest, CatalogueFaultsAreRaisedFromInitialize)
+{
+    const char* refrigerants[] = {"RNOROWS", "R999", "R134a' OR '1'='1", "RTOOMANY", "RNOFRACTION", "RNOFILE"};
+    for (const char* refrigerant : refrigerants) {
+        clsRefprop refprop;
+        EXPECT_THROW(refprop.Initialize(oDatabase(), 0, refrigerant, "Fluids/"), clsRefprop::Fault) << refrigerant;
+    }
+    clsRefprop unknown;
+    try {
+        unknown.Initialize(oDatabase(), 0, "RNOROWS", "Fluids/");
+    } catch (const clsRefprop::Fault& fault) {
+        EXPECT_STREQ(fault.what(), "unknown refrigerant: RNOROWS");
+    }
+}
+
+TEST_F(RefpropTest, FailedSetUpLeavesNoHalfMadeSharedObject)
+{
+    GetRefprop("R134a");
+    EXPECT_THROW(GetRefprop("RNOFILE"), clsRefprop::Fault);
+    EXPECT_TRUE(oSharedRefprop()->Refrigerant().isEmpty());
+    EXPECT_THROW(GetRefprop("RNOFILE"), clsRefprop::Fault); // tried anew, not served half made
+    EXPECT_NEAR(GetRefprop("R134a")->Pressure(0, 2), 2.9280, 0.0005);
+}
+
+TEST_F(RefpropTest, BlendDewAndBubbleTemperatures)
+{
+    const auto r407c = blend("R407C");
+    if (!r407c)
+        GTEST_SKIP() << "the property library does not take blends yet";
+    const double p = 5; // bar
+    const double dew = r407c->Temperature(p, Pressure);
+    const double bubble = r407c->Temperature(p, Pressure, 1);
+    EXPECT_EQ(r407c->Temperature(p, Pressure, 2), dew);
+    EXPECT_GT(dew - bubble, 5); // the glide of R407C
+    EXPECT_LT(dew - bubble, 8);
+    EXPECT_NEAR(r407c->Pressure(dew, 2), p, 1e-8);
+    EXPECT_NEAR(r407c->Pressure(bubble, 1), p, 1e-8);
+}
+
+} // namespace
