@@ -14,7 +14,10 @@ void PlaceholderWindows::showSplash()
 void PlaceholderWindows::showMainWindow()
 {
     main_ = std::make_unique<QMainWindow>();
-    main_->setWindowTitle(QStringLiteral("Quendrix %1").arg(QCoreApplication::applicationVersion()));
+    main_->setObjectName(QStringLiteral("MDIMain"));
+    loadUserDictionary();
+    main_->setWindowTitle(QStringLiteral("%1 %2").arg(oApplication().DictionaryRead(QStringLiteral("mdimain.caption")),
+                                                      QCoreApplication::applicationVersion()));
     main_->resize(1024, 700);
     main_->show();
     splash_.reset();
