@@ -15,7 +15,7 @@ void PlaceholderWindows::showMainWindow()
 {
     main_ = std::make_unique<QMainWindow>();
     main_->setObjectName(QStringLiteral("MDIMain"));
-    loadUserDictionary();
+    loadDictionary(oApplication().User().language());
     main_->setWindowTitle(QStringLiteral("%1 %2").arg(oApplication().DictionaryRead(QStringLiteral("mdimain.caption")),
                                                       QCoreApplication::applicationVersion()));
     main_->resize(1024, 700);

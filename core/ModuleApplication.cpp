@@ -67,10 +67,10 @@ void releaseApplication()
     applicationSlot().reset();
 }
 
-void loadUserDictionary()
+void loadDictionary(const QString& language)
 {
     try {
-        oApplication().populateDictionary(QStringLiteral("en-EN"), oApplication().User().language());
+        oApplication().populateDictionary(QStringLiteral("en-EN"), language);
     } catch (const DatabaseException& e) {
         MsgBox(e.description());
     }

@@ -21,9 +21,9 @@ void releaseDatabase();
 clsApplication& oApplication();
 void releaseApplication();
 
-// The dictionary in the user's language over "en-EN". A catalogue fault while loading is
+// The dictionary in the given language over "en-EN". A catalogue fault while loading is
 // shown once and the program goes on with the texts read until then.
-void loadUserDictionary();
+void loadDictionary(const QString& language);
 
 clsPolynomial& oPolynomialTEM();
 clsPolynomial& oPolynomialTCM();

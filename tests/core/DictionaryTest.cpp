@@ -100,7 +100,7 @@ TEST_F(DictionaryTest, WithoutAConnectionTheDictionaryIsEmpty)
     EXPECT_TRUE(messages.requests.isEmpty());
 }
 
-TEST_F(DictionaryTest, AFailingQueryReachesTheCallerAndTheUserLoadShowsItOnce)
+TEST_F(DictionaryTest, AFailingQueryReachesTheCallerAndTheLoadShowsItOnce)
 {
     releaseDatabase();
     TestProgramFolder damaged(QStringLiteral("damaged"));
@@ -109,15 +109,14 @@ TEST_F(DictionaryTest, AFailingQueryReachesTheCallerAndTheUserLoadShowsItOnce)
     EXPECT_EQ(application.DictionaryRead("mdimain.caption"), "");
 
     MessageRecorder messages;
-    loadUserDictionary();
+    loadDictionary("it-IT");
     ASSERT_EQ(messages.requests.size(), 1);
     EXPECT_TRUE(messages.requests.front().text.contains("tDictionary"));
 }
 
-TEST_F(DictionaryTest, TheUserLoadTakesTheUsersLanguageOverEnglish)
+TEST_F(DictionaryTest, TheLoadTakesTheGivenLanguageOverEnglish)
 {
-    oApplication().User().setLanguage("it-IT");
-    loadUserDictionary();
+    loadDictionary("it-IT");
     EXPECT_EQ(oApplication().DictionaryRead("mdimain.caption"), "Selezione compressori");
     EXPECT_EQ(oApplication().DictionaryRead("only.default"), "Only in English");
 }
