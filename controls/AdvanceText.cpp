@@ -1,0 +1,722 @@
+#include "controls/AdvanceText.h"
+
+#include "controls/FieldNumber.h"
+#include "controls/KeyCodes.h"
+#include "core/MessageSink.h"
+#include "core/Numbers.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const QString OnlyNumericMessage = QStringLiteral("Error. Only Numeric value");
+
+QVariant storedColor(quint32 color)
+{
+    return QVariant::fromValue(static_cast<qint32>(color));
+}
+
+Qt::Alignment textBoxAlignment(qint32 alignment)
+{
+    switch (alignment) {
+    case 1: return Qt::AlignRight | Qt::AlignVCenter;
+    case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// A focus change that the user made inside the application (not a window switch or a pop-up).
+bool isFocusMove(const QFocusEvent* event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+void setupCaptionPart(::Container* part)
+{
+    part->setBorderVisible(false);
+    part->setBorderRightGap(10);
+    part->setBorderBottomGap(10);
+    part->setCaptionVisible(true);
+    part->setCaptionAlignment(1);
+    part->setBackColor(0x8000000F);
+}
+
+} // namespace
+
+AdvanceText::AdvanceText(const QString& name, QWidget* parent)
+    : ControlBase(name, parent),
+      caption_(new ::Container(QStringLiteral("Caption"), this)),
+      text_(new ::Container(QStringLiteral("Text"), this)),
+      unitCaption_(new ::Container(QStringLiteral("UnitCaption"), this)),
+      button_(new ::Container(QStringLiteral("Button"), text_)),
+      txt_(new QLineEdit(text_))
+{
+    txt_->setObjectName(QStringLiteral("Txt"));
+    txt_->setFrame(false);
+    for (QWidget* part : {static_cast<QWidget*>(caption_), static_cast<QWidget*>(text_),
+                          static_cast<QWidget*>(unitCaption_), static_cast<QWidget*>(button_),
+                          static_cast<QWidget*>(txt_)})
+        markAsPart(part);
+
+    setupCaptionPart(caption_);
+    caption_->setCaptionText(QStringLiteral("Caption"));
+    caption_->setWidth(800);
+    setupCaptionPart(unitCaption_);
+    unitCaption_->setCaptionText(QStringLiteral("UnitCaption"));
+    unitCaption_->setWidth(500);
+
+    text_->setBorderVisible(true);
+    text_->setBorderRightGap(10);
+    text_->setBorderBottomGap(10);
+    text_->setBackColor(0xFFFFFF);
+    text_->setCaptionVisible(false);
+    text_->setBordersColor(textBordersColor_);
+
+    button_->setBorderVisible(false);
+    button_->setBorderRightGap(0);
+    button_->setBorderBottomGap(0);
+    button_->setCaptionVisible(false);
+    button_->setCaptionAlignment(4);
+    button_->setBackColor(buttonBackColor_);
+    button_->setWidth(230);
+
+    // Clicks on the captions and the text part focus the text box; the button takes no focus.
+    setFocusProxy(txt_);
+    text_->setFocusProxy(txt_);
+    caption_->setFocusProxy(txt_);
+    unitCaption_->setFocusProxy(txt_);
+    text_->setFocusPolicy(Qt::ClickFocus);
+    caption_->setFocusPolicy(Qt::ClickFocus);
+    unitCaption_->setFocusPolicy(Qt::ClickFocus);
+    button_->setFocusPolicy(Qt::NoFocus);
+
+    txt_->installEventFilter(this);
+    connect(txt_, &QLineEdit::textChanged, this, &AdvanceText::onTextEdited);
+    connect(button_, &::Container::MouseDown, this, [this] {
+        button_->setBackColor(buttonBackColorOnClick_);
+        Refresh();
+    });
+    connect(button_, &::Container::MouseUp, this, [this] {
+        button_->setBackColor(buttonBackColor_);
+        Refresh();
+    });
+    connect(button_, &::Container::Click, this, &AdvanceText::ButtonClick);
+
+    applyTextColors();
+    value_ = name;
+    txt_->setText(name);
+}
+
+void AdvanceText::changed(const QString& entry)
+{
+    emit designChanged(entry);
+    Refresh();
+}
+
+void AdvanceText::setHelp(const QString& help)
+{
+    help_ = help;
+    emit designChanged(QStringLiteral("Help"));
+}
+
+void AdvanceText::setHelpKey(const QString& key)
+{
+    helpKey_ = key;
+    emit designChanged(QStringLiteral("HelpKey"));
+}
+
+void AdvanceText::setLocked(bool locked)
+{
+    locked_ = locked;
+    txt_->setReadOnly(locked);
+    emit designChanged(QStringLiteral("Locked"));
+}
+
+void AdvanceText::setTag1(const QString& list)
+{
+    tag1_ = list;
+    emit designChanged(QStringLiteral("Tag1"));
+}
+
+void AdvanceText::setEnabledFlag(bool enabled)
+{
+    keepEnabledFlag(enabled);
+    changed(QStringLiteral("Enabled"));
+}
+
+void AdvanceText::setKey(const QString& key)
+{
+    oldKey_ = key_;
+    key_ = key;
+    QString newKey = key_;
+    QString previousKey = oldKey_;
+    emit KeyChange(newKey, previousKey);
+    emit designChanged(QStringLiteral("Key"));
+}
+
+void AdvanceText::setkey(const QString& key)
+{
+    oldKey_ = key_;
+    key_ = key;
+    emit designChanged(QStringLiteral("Key"));
+}
+
+void AdvanceText::setCaptionVisible(bool visible)
+{
+    captionVisible_ = visible;
+    changed(QStringLiteral("CaptionVisible"));
+}
+
+QString AdvanceText::CaptionText() const { return caption_->CaptionText(); }
+void AdvanceText::setCaptionText(const QString& text)
+{
+    caption_->setCaptionText(text);
+    changed(QStringLiteral("CaptionText"));
+}
+
+quint32 AdvanceText::CaptionForeColor() const { return caption_->CaptionForeColor(); }
+void AdvanceText::setCaptionForeColor(quint32 color)
+{
+    caption_->setCaptionForeColor(color);
+    changed(QStringLiteral("CaptionForeColor"));
+}
+
+quint32 AdvanceText::CaptionBackColor() const { return caption_->BackColor(); }
+void AdvanceText::setCaptionBackColor(quint32 color)
+{
+    caption_->setBackColor(color);
+    changed(QStringLiteral("CaptionBackColor"));
+}
+
+QFont AdvanceText::CaptionFont() const { return caption_->Font(); }
+void AdvanceText::setCaptionFont(const QFont& font)
+{
+    caption_->setFont(font);
+    changed(QStringLiteral("CaptionFont"));
+}
+
+qint32 AdvanceText::CaptionAlignment() const { return caption_->CaptionAlignment(); }
+void AdvanceText::setCaptionAlignment(qint32 alignment)
+{
+    caption_->setCaptionAlignment(alignment);
+    changed(QStringLiteral("CaptionAlignment"));
+}
+
+double AdvanceText::CaptionWidth() const { return caption_->InternalWidth(); }
+void AdvanceText::setCaptionWidth(double width)
+{
+    caption_->setWidth(width);
+    changed(QStringLiteral("CaptionWidth"));
+}
+
+void AdvanceText::setUnitCaptionVisible(bool visible)
+{
+    unitCaptionVisible_ = visible;
+    changed(QStringLiteral("UnitCaptionVisible"));
+}
+
+QString AdvanceText::UnitCaptionText() const { return unitCaption_->CaptionText(); }
+void AdvanceText::setUnitCaptionText(const QString& text)
+{
+    unitCaption_->setCaptionText(text);
+    emit designChanged(QStringLiteral("UnitCaptionText"));
+    // The host sees the new text before the layout that follows, so it can resize the part.
+    QString shown = text;
+    emit UnitCaptionTextChange(shown);
+    Refresh();
+}
+
+quint32 AdvanceText::UnitCaptionForeColor() const { return unitCaption_->CaptionForeColor(); }
+void AdvanceText::setUnitCaptionForeColor(quint32 color)
+{
+    unitCaption_->setCaptionForeColor(color);
+    changed(QStringLiteral("UnitCaptionForeColor"));
+}
+
+quint32 AdvanceText::UnitCaptionBackColor() const { return unitCaption_->BackColor(); }
+void AdvanceText::setUnitCaptionBackColor(quint32 color)
+{
+    unitCaption_->setBackColor(color);
+    changed(QStringLiteral("UnitCaptionBackColor"));
+}
+
+QFont AdvanceText::UnitCaptionFont() const { return unitCaption_->Font(); }
+void AdvanceText::setUnitCaptionFont(const QFont& font)
+{
+    unitCaption_->setFont(font);
+    changed(QStringLiteral("UnitCaptionFont"));
+}
+
+qint32 AdvanceText::UnitCaptionAlignment() const { return unitCaption_->CaptionAlignment(); }
+void AdvanceText::setUnitCaptionAlignment(qint32 alignment)
+{
+    unitCaption_->setCaptionAlignment(alignment);
+    changed(QStringLiteral("UnitCaptionAlignment"));
+}
+
+double AdvanceText::UnitCaptionWidth() const { return unitCaption_->InternalWidth(); }
+void AdvanceText::setUnitCaptionWidth(double width)
+{
+    unitCaption_->setWidth(width);
+    changed(QStringLiteral("UnitCaptionWidth"));
+}
+
+void AdvanceText::setButtonVisible(bool visible)
+{
+    buttonVisible_ = visible;
+    changed(QStringLiteral("ButtonVisible"));
+}
+
+void AdvanceText::setButtonBackColor(quint32 color)
+{
+    buttonBackColor_ = color;
+    button_->setBackColor(color);
+    changed(QStringLiteral("ButtonBackColor"));
+}
+
+quint32 AdvanceText::ButtonForeColor() const { return button_->CaptionForeColor(); }
+void AdvanceText::setButtonForeColor(quint32 color)
+{
+    button_->setCaptionForeColor(color);
+    changed(QStringLiteral("ButtonForeColor"));
+}
+
+void AdvanceText::setButtonBackColorOnClick(quint32 color)
+{
+    buttonBackColorOnClick_ = color;
+    changed(QStringLiteral("ButtonBackColorOnClick"));
+}
+
+void AdvanceText::setButtonPicture(const QPixmap& picture)
+{
+    buttonPicture_ = picture;
+    changed(QStringLiteral("ButtonPicture"));
+}
+
+double AdvanceText::ButtonWidth() const { return button_->InternalWidth(); }
+void AdvanceText::setButtonWidth(double width)
+{
+    button_->setWidth(width);
+    changed(QStringLiteral("ButtonWidth"));
+}
+
+QFont AdvanceText::TextFont() const { return txt_->font(); }
+void AdvanceText::setTextFont(const QFont& font)
+{
+    txt_->setFont(font);
+    changed(QStringLiteral("TextFont"));
+}
+
+void AdvanceText::applyTextColors()
+{
+    QPalette palette = txt_->palette();
+    palette.setColor(QPalette::Text, color(textForeColor_));
+    palette.setColor(QPalette::Base, color(textBackColor_));
+    txt_->setPalette(palette);
+}
+
+void AdvanceText::setTextForeColor(quint32 color)
+{
+    textForeColor_ = color;
+    applyTextColors();
+    changed(QStringLiteral("TextForeColor"));
+}
+
+void AdvanceText::setTextBackColor(quint32 color)
+{
+    textBackColor_ = color;
+    applyTextColors();
+    changed(QStringLiteral("TextBackColor"));
+}
+
+void AdvanceText::setTextBordersColor(quint32 color)
+{
+    textBordersColor_ = color;
+    text_->setBordersColor(color);
+    changed(QStringLiteral("TextBordersColor"));
+}
+
+QVariant AdvanceText::TextValue() const
+{
+    if (type_ != 1)
+        return value_;
+    const auto number = fieldNumberOf(value_);
+    return number ? QVariant(*number) : QVariant(static_cast<qint16>(0));
+}
+
+void AdvanceText::setTextValue(const QVariant& value)
+{
+    const auto number = fieldNumberOf(value);
+    value_ = number ? QVariant(*number) : value;
+    emit designChanged(QStringLiteral("TextValue"));
+    ShowFormattedValue();
+}
+
+QString AdvanceText::TextText() const
+{
+    return txt_->text();
+}
+
+void AdvanceText::setTextText(const QString& text)
+{
+    txt_->setText(text);
+    value_ = text;
+    emit designChanged(QStringLiteral("TextText"));
+    ShowFormattedValue();
+}
+
+void AdvanceText::setTextFormat(const QString& format)
+{
+    format_ = format;
+    emit designChanged(QStringLiteral("TextFormat"));
+    ShowFormattedValue();
+}
+
+void AdvanceText::setTextType(qint32 type)
+{
+    type_ = type;
+    emit designChanged(QStringLiteral("TextType"));
+}
+
+void AdvanceText::setTextMax(double max)
+{
+    max_ = max;
+    emit designChanged(QStringLiteral("TextMax"));
+}
+
+void AdvanceText::setTextMin(double min)
+{
+    min_ = min;
+    emit designChanged(QStringLiteral("TextMin"));
+}
+
+void AdvanceText::setTextMaxLenght(double length)
+{
+    // Stored only: no length limit is applied to typing.
+    maxLength_ = length;
+    emit designChanged(QStringLiteral("TextMaxLenght"));
+}
+
+double AdvanceText::TextLeft() const
+{
+    return text_->Left();
+}
+
+void AdvanceText::setTextAlignment(qint32 alignment)
+{
+    textAlignment_ = static_cast<qint16>(alignment);
+    txt_->setAlignment(textBoxAlignment(textAlignment_));
+    emit designChanged(QStringLiteral("TextAlignment"));
+}
+
+void AdvanceText::ShowFormattedValue()
+{
+    QString shown;
+    const auto number = fieldNumberOf(value_);
+    if (!format_.trimmed().isEmpty() && number)
+        shown = formatNumber(*number, format_);
+    else if (value_.typeId() == QMetaType::Double)
+        shown = numberToText(value_.toDouble());
+    else
+        shown = value_.toString();
+    txt_->setText(shown);
+}
+
+void AdvanceText::Refresh()
+{
+    const bool enabled = Enabled();
+    QWidget::setEnabled(enabled);
+    text_->setBordersColor(enabled ? textBordersColor_ : 0xC0C0C0);
+    for (ControlBase* part : {static_cast<ControlBase*>(button_), static_cast<ControlBase*>(caption_),
+                              static_cast<ControlBase*>(unitCaption_)})
+        part->setEnabledFlag(enabled);
+    txt_->setEnabled(enabled);
+
+    const double cw = ScaleWidth();
+    const double ch = ScaleHeight();
+    const double cl = ScaleLeft();
+    const double ct = ScaleTop();
+    double w = cw;
+    double x = cl;
+    if (captionVisible_) {
+        caption_->setTop(ct);
+        caption_->setHeight(ch);
+        caption_->setLeft(cl);
+        w -= caption_->Width();
+        x = caption_->Width();
+    }
+    caption_->setVisible(captionVisible_);
+    if (unitCaptionVisible_) {
+        unitCaption_->setTop(ct);
+        unitCaption_->setHeight(ch);
+        unitCaption_->setLeft(cw - unitCaption_->Width());
+        w -= unitCaption_->Width();
+    }
+    unitCaption_->setVisible(unitCaptionVisible_);
+    text_->setLeft(x);
+    text_->setTop(ct);
+    text_->setWidth(w);
+    text_->setHeight(ch);
+    w = text_->InternalWidth();
+    if (buttonVisible_) {
+        button_->setTop(text_->InternalTop());
+        button_->setHeight(text_->InternalHeight());
+        button_->setLeft(w + text_->BorderRightGap() - button_->InternalWidth());
+        w -= button_->Width();
+        if (!buttonPicture_.isNull()) {
+            const qint32 x1 = halfOf(button_->Width()) - halfOf(buttonPicture_.width() * TwipsPerPixel);
+            const qint32 y1 = halfOf(button_->Height()) - halfOf(buttonPicture_.height() * TwipsPerPixel);
+            button_->PaintPic(buttonPicture_, static_cast<float>(x1), static_cast<float>(y1));
+        }
+    }
+    button_->setVisible(buttonVisible_);
+    txtGeometry_.left = text_->InternalLeft();
+    txtGeometry_.top = text_->InternalTop();
+    if (text_->InternalHeight() >= 0)
+        txtGeometry_.height = text_->InternalHeight();
+    if (w >= 0)
+        txtGeometry_.width = w;
+    placeWidget(txt_, txtGeometry_);
+    txt_->setReadOnly(locked_);
+}
+
+void AdvanceText::resizeEvent(QResizeEvent* event)
+{
+    ControlBase::resizeEvent(event);
+    Refresh();
+}
+
+void AdvanceText::showEvent(QShowEvent* event)
+{
+    ControlBase::showEvent(event);
+    Refresh();
+}
+
+qsizetype AdvanceText::trimmedLength() const
+{
+    return txt_->text().trimmed().size();
+}
+
+void AdvanceText::onTextEdited(const QString& text)
+{
+    // While the user types, every change of the text, also the control's own writing, is typed.
+    if (!typing_)
+        return;
+    value_ = text;
+    emit TextChange();
+}
+
+bool AdvanceText::handleKeyPress(QKeyEvent* event)
+{
+    typing_ = true;
+    const qint16 typed = KeyCodes::typedCharacter(*event);
+    if (typed == 0)
+        return false;
+    if (locked_) {
+        typing_ = false;
+        if (buttonVisible_)
+            emit ButtonClick();
+        return true;
+    }
+    qint16 keyAscii = typed;
+    emit KeyPress(keyAscii);
+    if (keyAscii == typed)
+        return false;
+    if (keyAscii != 0) {
+        // The host replaced the character: the text box types that one instead.
+        const QString text(QChar(static_cast<char16_t>(keyAscii)));
+        const int key = keyAscii == KeyCodes::Backspace ? Qt::Key_Backspace
+                        : keyAscii == KeyCodes::Enter   ? Qt::Key_Return
+                        : keyAscii == KeyCodes::Escape  ? Qt::Key_Escape
+                                                        : Qt::Key_unknown;
+        QKeyEvent replaced(QEvent::KeyPress, key, Qt::NoModifier, keyAscii >= 32 ? text : QString());
+        static_cast<QObject*>(txt_)->event(&replaced);
+    }
+    return true;
+}
+
+void AdvanceText::handleKeyRelease(QKeyEvent* event)
+{
+    typing_ = true;
+    qint16 keyCode = KeyCodes::fromQtKey(event->key());
+    qint16 shift = KeyCodes::shiftMask(event->modifiers());
+    if (keyCode == KeyCodes::F2)
+        txt_->setCursorPosition(static_cast<int>(trimmedLength()));
+    emit KeyUp(keyCode, shift);
+}
+
+void AdvanceText::handleFocusIn()
+{
+    typing_ = false;
+    txt_->setSelection(0, static_cast<int>(trimmedLength()));
+    emit TextGotFocus();
+}
+
+void AdvanceText::handleFocusOut()
+{
+    typing_ = false;
+    ShowFormattedValue();
+    emit TextLostFocus();
+}
+
+bool AdvanceText::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != txt_)
+        return ControlBase::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return handleKeyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            handleKeyRelease(static_cast<QKeyEvent*>(event));
+        return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // The text box handles the focus first (on Tab it selects everything), then the field.
+        static_cast<QObject*>(txt_)->event(event);
+        if (isFocusMove(static_cast<QFocusEvent*>(event))) {
+            if (event->type() == QEvent::FocusIn)
+                handleFocusIn();
+            else
+                handleFocusOut();
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void AdvanceText::validateBeforeLeaving(bool& cancel)
+{
+    typing_ = false;
+    const QString typed = txt_->text();
+    if (type_ == 1) {
+        if (!fieldNumberOf(value_)) {
+            MsgBox(OnlyNumericMessage, MessageIcon::Critical);
+            cancel = true;
+            return;
+        }
+        if (min_ == 0 && max_ == 0)
+            return;
+        const auto number = readFieldNumber(typed);
+        if (!number) {
+            MsgBox(OnlyNumericMessage, MessageIcon::Critical);
+            // The edit that made the text unreadable is undone once the event loop runs again.
+            QTimer::singleShot(0, txt_, &QLineEdit::undo);
+            txt_->setCursorPosition(static_cast<int>(typed.trimmed().size()));
+            cancel = true;
+            return;
+        }
+        // Swapped bounds would reject every number and trap the user: the smaller one is the minimum.
+        const double minimum = std::min(min_, max_);
+        const double maximum = std::max(min_, max_);
+        if (*number < minimum || *number > maximum) {
+            MsgBox(QStringLiteral("Error...\r\nValue (Min= ") + numberToText(minimum) + QStringLiteral(" Max= ")
+                       + numberToText(maximum) + QStringLiteral(")"),
+                   MessageIcon::Critical);
+            value_ = *number >= minimum ? maximum : minimum;
+            cancel = true;
+            return;
+        }
+    }
+    emit TextValidate(cancel);
+}
+
+void AdvanceText::writeDesign(DesignStore& store) const
+{
+    store.write(QStringLiteral("Key"), key_);
+    store.write(QStringLiteral("Tag1"), tag1_);
+    store.write(QStringLiteral("Enabled"), Enabled());
+    store.write(QStringLiteral("Locked"), locked_);
+    store.write(QStringLiteral("Help"), help_);
+    store.write(QStringLiteral("HelpKey"), helpKey_);
+    store.write(QStringLiteral("CaptionVisible"), captionVisible_);
+    store.write(QStringLiteral("CaptionText"), CaptionText());
+    store.write(QStringLiteral("CaptionForeColor"), storedColor(CaptionForeColor()));
+    store.write(QStringLiteral("CaptionBackColor"), storedColor(CaptionBackColor()));
+    store.write(QStringLiteral("CaptionFont"), CaptionFont());
+    store.write(QStringLiteral("CaptionAlignment"), CaptionAlignment());
+    store.write(QStringLiteral("CaptionWidth"), CaptionWidth());
+    store.write(QStringLiteral("UnitCaptionVisible"), unitCaptionVisible_);
+    store.write(QStringLiteral("UnitCaptionText"), UnitCaptionText());
+    store.write(QStringLiteral("UnitCaptionForeColor"), storedColor(UnitCaptionForeColor()));
+    store.write(QStringLiteral("UnitCaptionBackColor"), storedColor(UnitCaptionBackColor()));
+    store.write(QStringLiteral("UnitCaptionFont"), UnitCaptionFont());
+    store.write(QStringLiteral("UnitCaptionAlignment"), UnitCaptionAlignment());
+    store.write(QStringLiteral("UnitCaptionWidth"), static_cast<float>(unitCaption_->Width()));
+    store.write(QStringLiteral("ButtonVisible"), buttonVisible_);
+    store.write(QStringLiteral("ButtonBackColor"), storedColor(buttonBackColor_));
+    store.write(QStringLiteral("ButtonForeColor"), storedColor(ButtonForeColor()));
+    store.write(QStringLiteral("ButtonBackColorOnClick"), storedColor(buttonBackColorOnClick_));
+    if (!buttonPicture_.isNull())
+        store.write(QStringLiteral("ButtonPicture"), buttonPicture_);
+    store.write(QStringLiteral("ButtonWidth"), ButtonWidth());
+    store.write(QStringLiteral("TextFont"), TextFont());
+    store.write(QStringLiteral("TextForeColor"), storedColor(textForeColor_));
+    store.write(QStringLiteral("TextBackColor"), storedColor(textBackColor_));
+    store.write(QStringLiteral("TextBordersColor"), storedColor(textBordersColor_));
+    store.write(QStringLiteral("TextValue"), value_);
+    store.write(QStringLiteral("TextText"), txt_->text());
+    store.write(QStringLiteral("TextFormat"), format_);
+    store.write(QStringLiteral("TextType"), type_);
+    store.write(QStringLiteral("TextMax"), max_);
+    store.write(QStringLiteral("TextMin"), min_);
+    store.write(QStringLiteral("TextMaxLenght"), maxLength_);
+    store.write(QStringLiteral("TextAlignment"), static_cast<qint16>(textAlignment_));
+}
+
+void AdvanceText::readDesign(const DesignStore& store)
+{
+    // Reading sets the parts and fields; the layout waits for the first resize or showing.
+    key_ = store.readString(QStringLiteral("Key"), key_);
+    tag1_ = store.readString(QStringLiteral("Tag1"), tag1_);
+    keepEnabledFlag(store.readBool(QStringLiteral("Enabled"), Enabled()));
+    locked_ = store.readBool(QStringLiteral("Locked"), locked_);
+    help_ = store.readString(QStringLiteral("Help"), help_);
+    helpKey_ = store.readString(QStringLiteral("HelpKey"), helpKey_);
+    captionVisible_ = store.readBool(QStringLiteral("CaptionVisible"), captionVisible_);
+    caption_->setCaptionText(store.readString(QStringLiteral("CaptionText"), CaptionText()));
+    caption_->setCaptionForeColor(store.readColor(QStringLiteral("CaptionForeColor"), CaptionForeColor()));
+    caption_->setBackColor(store.readColor(QStringLiteral("CaptionBackColor"), CaptionBackColor()));
+    caption_->setFont(store.readFont(QStringLiteral("CaptionFont"), CaptionFont()));
+    caption_->setCaptionAlignment(store.readInt32(QStringLiteral("CaptionAlignment"), CaptionAlignment()));
+    caption_->setWidth(store.readDouble(QStringLiteral("CaptionWidth"), caption_->Width()));
+    unitCaptionVisible_ = store.readBool(QStringLiteral("UnitCaptionVisible"), unitCaptionVisible_);
+    unitCaption_->setCaptionText(store.readString(QStringLiteral("UnitCaptionText"), UnitCaptionText()));
+    unitCaption_->setCaptionForeColor(
+        store.readColor(QStringLiteral("UnitCaptionForeColor"), UnitCaptionForeColor()));
+    unitCaption_->setBackColor(store.readColor(QStringLiteral("UnitCaptionBackColor"), UnitCaptionBackColor()));
+    unitCaption_->setFont(store.readFont(QStringLiteral("UnitCaptionFont"), UnitCaptionFont()));
+    unitCaption_->setCaptionAlignment(
+        store.readInt32(QStringLiteral("UnitCaptionAlignment"), UnitCaptionAlignment()));
+    unitCaption_->setWidth(
+        store.readFloat(QStringLiteral("UnitCaptionWidth"), static_cast<float>(unitCaption_->Width())));
+    buttonVisible_ = store.readBool(QStringLiteral("ButtonVisible"), buttonVisible_);
+    buttonBackColor_ = store.readColor(QStringLiteral("ButtonBackColor"), buttonBackColor_);
+    button_->setBackColor(buttonBackColor_);
+    button_->setCaptionForeColor(store.readColor(QStringLiteral("ButtonForeColor"), ButtonForeColor()));
+    buttonBackColorOnClick_ = store.readColor(QStringLiteral("ButtonBackColorOnClick"), buttonBackColorOnClick_);
+    buttonPicture_ = store.readPicture(QStringLiteral("ButtonPicture"), buttonPicture_);
+    button_->setWidth(store.readDouble(QStringLiteral("ButtonWidth"), button_->Width()));
+    txt_->setFont(store.readFont(QStringLiteral("TextFont"), TextFont()));
+    textForeColor_ = store.readColor(QStringLiteral("TextForeColor"), textForeColor_);
+    textBackColor_ = store.readColor(QStringLiteral("TextBackColor"), textBackColor_);
+    applyTextColors();
+    textBordersColor_ = store.readColor(QStringLiteral("TextBordersColor"), textBordersColor_);
+    if (store.contains(QStringLiteral("TextValue")))
+        value_ = store.value(QStringLiteral("TextValue"));
+    txt_->setText(store.readString(QStringLiteral("TextText"), txt_->text()));
+    format_ = store.readString(QStringLiteral("TextFormat"), format_);
+    type_ = store.readInt32(QStringLiteral("TextType"), type_);
+    max_ = store.readDouble(QStringLiteral("TextMax"), max_);
+    min_ = store.readDouble(QStringLiteral("TextMin"), min_);
+    maxLength_ = store.readDouble(QStringLiteral("TextMaxLenght"), maxLength_);
+    textAlignment_ = store.readInt16(QStringLiteral("TextAlignment"), static_cast<qint16>(textAlignment_));
+    txt_->setAlignment(textBoxAlignment(textAlignment_));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// The numeric test of the value fields: the text reads as a number under the user's
+// locale (optional sign, digits, the decimal separator, blanks around). A group
+// separator counts only where it separates whole groups of three digits in the integer
+// part, so "1,234.5" reads 1234.5 with the decimal point while "2,5" is no number there.
+// The group separator is the other one of "." and ",".
+std::optional<double> readFieldNumber(const QString& text);
+
+// A number as a field holds it: numbers as they are, texts through readFieldNumber.
+std::optional<double> fieldNumberOf(const QVariant& value);
