@@ -154,7 +154,7 @@ double clsRefprop::setUpLibrary()
     std::int32_t status = 0;
     SETUPdll(&componentCount_, files.chars(), mixtureFile.chars(), referenceState.chars(), &status, error.chars(),
              files.length(), mixtureFile.length(), referenceState.length(), error.length());
-    checkStatus("SETUPdll", status, error.chars(), *error.length());
+    checkStatus("SETUPdll", status, error.text());
 
     double molarMass = 0;
     XMOLEdll(massFractions_.data(), moleFractions_.data(), &molarMass);
@@ -167,22 +167,19 @@ double clsRefprop::setUpLibrary()
     SETREFdll(referenceState.chars(), &referenceStateMode_, moleFractions_.data(), &referenceEnthalpy,
               &referenceEntropy, &referenceTemperature, &referencePressure, &status, error.chars(),
               referenceState.length(), error.length());
-    checkStatus("SETREFdll", status, error.chars(), *error.length());
+    checkStatus("SETREFdll", status, error.text());
 
     return molarMass;
 }
 
-void clsRefprop::checkStatus(const char* routine, std::int32_t status, const char* errorText, std::int32_t errorLength) const
+void clsRefprop::checkStatus(const char* routine, std::int32_t status, const QString& errorText) const
 {
-    if (status == 0)
-        return;
-    const char* end = static_cast<const char*>(std::memchr(errorText, '\0', static_cast<std::size_t>(errorLength)));
-    const QString text = QString::fromUtf8(errorText, end ? end - errorText : errorLength).trimmed();
-    throw Fault(QStringLiteral("Properties of %1: %2 failed (status %3): %4")
-                    .arg(refrigerant_, QLatin1String(routine))
-                    .arg(status)
-                    .arg(text)
-                    .toStdString());
+    if (status != 0)
+        throw Fault(QStringLiteral("Properties of %1: %2 failed (status %3): %4")
+                        .arg(refrigerant_, QLatin1String(routine))
+                        .arg(status)
+                        .arg(errorText)
+                        .toStdString());
 }
 
 void clsRefprop::unsupportedPair(const char* function, std::int32_t code1, std::int32_t code2) const
@@ -201,7 +198,7 @@ clsRefprop::SaturationState clsRefprop::saturationAtTemperature(double t, std::i
     ErrorText error;
     SATTdll(&t, moleFractions_.data(), &phase, &state.p, &state.liquidDensity, &state.vapourDensity, liquid.data(),
             vapour.data(), &status, error.chars(), error.length());
-    checkStatus("SATTdll", status, error.chars(), *error.length());
+    checkStatus("SATTdll", status, error.text());
     return state;
 }
 
@@ -215,7 +212,7 @@ clsRefprop::SaturationState clsRefprop::saturationAtPressure(double p, std::int3
     ErrorText error;
     SATPdll(&p, moleFractions_.data(), &phase, &state.t, &state.liquidDensity, &state.vapourDensity, liquid.data(),
             vapour.data(), &status, error.chars(), error.length());
-    checkStatus("SATPdll", status, error.chars(), *error.length());
+    checkStatus("SATPdll", status, error.text());
     return state;
 }
 
@@ -230,7 +227,7 @@ clsRefprop::FlashState clsRefprop::temperaturePressureFlash(double t, double p)
     TPFLSHdll(&t, &p, moleFractions_.data(), &state.d, &o.liquidDensity, &o.vapourDensity, o.liquid.data(),
               o.vapour.data(), &o.quality, &o.internalEnergy, &state.h, &state.s, &o.cv, &o.cp, &o.speedOfSound,
               &status, error.chars(), error.length());
-    checkStatus("TPFLSHdll", status, error.chars(), *error.length());
+    checkStatus("TPFLSHdll", status, error.text());
     return state;
 }
 
@@ -245,7 +242,7 @@ clsRefprop::FlashState clsRefprop::pressureEnthalpyFlash(double p, double h)
     PHFLSHdll(&p, &h, moleFractions_.data(), &state.t, &state.d, &o.liquidDensity, &o.vapourDensity, o.liquid.data(),
               o.vapour.data(), &o.quality, &o.internalEnergy, &state.s, &o.cv, &o.cp, &o.speedOfSound, &status,
               error.chars(), error.length());
-    checkStatus("PHFLSHdll", status, error.chars(), *error.length());
+    checkStatus("PHFLSHdll", status, error.text());
     return state;
 }
 
@@ -260,7 +257,7 @@ clsRefprop::FlashState clsRefprop::pressureEntropyFlash(double p, double s)
     PSFLSHdll(&p, &s, moleFractions_.data(), &state.t, &state.d, &o.liquidDensity, &o.vapourDensity, o.liquid.data(),
               o.vapour.data(), &o.quality, &o.internalEnergy, &state.h, &o.cv, &o.cp, &o.speedOfSound, &status,
               error.chars(), error.length());
-    checkStatus("PSFLSHdll", status, error.chars(), *error.length());
+    checkStatus("PSFLSHdll", status, error.text());
     return state;
 }
 
@@ -276,7 +273,7 @@ clsRefprop::FlashState clsRefprop::temperatureEntropyFlash(double t, double s)
     TSFLSHdll(&t, &s, moleFractions_.data(), &lowerDensityRoot, &state.p, &state.d, &o.liquidDensity,
               &o.vapourDensity, o.liquid.data(), o.vapour.data(), &o.quality, &o.internalEnergy, &state.h, &o.cv,
               &o.cp, &o.speedOfSound, &status, error.chars(), error.length());
-    checkStatus("TSFLSHdll", status, error.chars(), *error.length());
+    checkStatus("TSFLSHdll", status, error.text());
     return state;
 }
 

@@ -191,16 +191,25 @@ TEST_F(RefpropTest, UnitSystemOfTheObjectAppliesToInputsAndResults)
 
 TEST_F(RefpropTest, CatalogueFaultsAreRaisedFromInitialize)
 {
-    const char* refrigerants[] = {"RNOROWS", "R999", "R134a' OR '1'='1", "RTOOMANY", "RNOFRACTION", "RNOFILE"};
-    for (const char* refrigerant : refrigerants) {
+    const struct {
+        const char* refrigerant;
+        const char* expected;
+    } cases[] = {
+        {"RNOROWS", "unknown refrigerant: RNOROWS"},
+        {"R999", "unknown refrigerant: R999"},
+        {"R134a' OR '1'='1", "unknown refrigerant: R134a' OR '1'='1"}, // the key is bound, never spliced
+        {"RTOOMANY", "The refrigerant RTOOMANY has more than 20 components"},
+        {"RNOFRACTION", "The refrigerant RNOFRACTION has no mass fraction for R134a.json"},
+        {"RNOFILE", "Properties of RNOFILE: SETUPdll failed"},
+    };
+    for (const auto& c : cases) {
         clsRefprop refprop;
-        EXPECT_THROW(refprop.Initialize(oDatabase(), 0, refrigerant, "Fluids/"), clsRefprop::Fault) << refrigerant;
-    }
-    clsRefprop unknown;
-    try {
-        unknown.Initialize(oDatabase(), 0, "RNOROWS", "Fluids/");
-    } catch (const clsRefprop::Fault& fault) {
-        EXPECT_STREQ(fault.what(), "unknown refrigerant: RNOROWS");
+        try {
+            refprop.Initialize(oDatabase(), 0, c.refrigerant, "Fluids/");
+            ADD_FAILURE() << "no fault for " << c.refrigerant;
+        } catch (const clsRefprop::Fault& fault) {
+            EXPECT_TRUE(QString::fromStdString(fault.what()).startsWith(c.expected)) << fault.what();
+        }
     }
 }
 
