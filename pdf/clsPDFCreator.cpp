@@ -26,7 +26,7 @@ clsPDFCreator::clsPDFCreator() : clsPDFCreator(pdf::CurrentLocalDateTime, pdf::R
 }
 
 clsPDFCreator::clsPDFCreator(pdf::ClockSource clock, pdf::DigitSource digits)
-    : Clock(std::move(clock)), Digits(std::move(digits))
+    : Clock(std::move(clock)), Digits(std::move(digits)), FontMetrics(pdf::InitFontMetrics())
 {
     Title("(senza titolo)");
     ScaleMode(0);
@@ -321,6 +321,7 @@ void clsPDFCreator::ResetDocument()
     PageCount = 0;
     PageKids.clear();
     FontResources.clear();
+    FontIndex.clear();
     ImageResources.clear();
     FormResources.clear();
     FormTable.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdf/FontMetrics.h"
 #include "pdf/PdfClock.h"
 #include "pdf/PdfErrors.h"
 #include "pdf/PdfOutputFile.h"
@@ -72,15 +73,19 @@ public:
     bool Arc(float x, float Y, float Ray, float StartAngle = 0, float EndAngle = 360, float ratio = 1,
              bool Pie = false, float Rotate = 0, int Quality = 1, int Options = 1);
 
-    // Fonts.
+    // Fonts. LoadFontStandard only names a font; LoadFont describes Courier New, Times New
+    // Roman or Arial (any other family name gives Courier New) with widths, in style Options
+    // 1 regular, 2 bold, 3 italic or 4 bold italic.
     void LoadFontStandard(const std::string& Name, const std::string& BaseFont, int Options = 1);
+    void LoadFont(const std::string& Name, const std::string& BaseFont, int Options = 1);
 
     // Reusable form objects.
     void StartObject(const std::string& Name, int Options = 0);
     void EndObject();
     void DrawObject(const std::string& Name);
 
-    // Width of a text in the current ScaleMode unit.
+    // Width of a text in the current ScaleMode unit, in a font loaded with LoadFont (0 for
+    // any other), with the character and word spacing and horizontal scaling in force.
     float Length(const std::string& Text, const std::string& FontName, float Fontsize) const;
 
 private:
@@ -144,6 +149,8 @@ private:
     std::string OutputFileName;
     std::string PageKids;
     std::string FontResources;
+    // "<" name ">" family (two hexadecimal digits) style (one digit) ";" per LoadFont.
+    std::string FontIndex;
     std::string ImageResources;
     std::string FormResources;
     std::int64_t ResourcesObject = 5;
@@ -156,6 +163,7 @@ private:
     // Byte offset of each object, indexed by object number (0 unused).
     std::vector<std::uint64_t> XrefEntries;
     std::vector<RegisteredForm> FormTable;
+    const pdf::FontMetricTable& FontMetrics;
     std::vector<std::string> FontNames;
     std::vector<std::string> ImageNames;
 

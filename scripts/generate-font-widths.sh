@@ -1,0 +1,293 @@
+#!/usr/bin/env bash
+# Writes pdf/FontWidthTables.cpp: the advance widths of the PDF writer's TrueType families at
+# the WinAnsiEncoding code positions, read from the metric (AFM) files of the Debian package
+# fonts-urw-base35, whose fonts are metric-compatible with those families. Run by hand from
+# the repository's root after installing the package (scripts/install-deps.sh does):
+#     bash scripts/generate-font-widths.sh > pdf/FontWidthTables.cpp
+set -euo pipefail
+
+afm_dir=/usr/share/fonts/type1/urw-base35
+version=$(dpkg-query -W -f='${Version}' fonts-urw-base35)
+
+# WinAnsiEncoding, code and glyph name, as the PDF reference tables it; 160 is the space and
+# 173 the hyphen. Codes it leaves unused are absent.
+winansi_names() {
+    cat <<'EOF'
+32 space
+33 exclam
+34 quotedbl
+35 numbersign
+36 dollar
+37 percent
+38 ampersand
+39 quotesingle
+40 parenleft
+41 parenright
+42 asterisk
+43 plus
+44 comma
+45 hyphen
+46 period
+47 slash
+48 zero
+49 one
+50 two
+51 three
+52 four
+53 five
+54 six
+55 seven
+56 eight
+57 nine
+58 colon
+59 semicolon
+60 less
+61 equal
+62 greater
+63 question
+64 at
+65 A
+66 B
+67 C
+68 D
+69 E
+70 F
+71 G
+72 H
+73 I
+74 J
+75 K
+76 L
+77 M
+78 N
+79 O
+80 P
+81 Q
+82 R
+83 S
+84 T
+85 U
+86 V
+87 W
+88 X
+89 Y
+90 Z
+91 bracketleft
+92 backslash
+93 bracketright
+94 asciicircum
+95 underscore
+96 grave
+97 a
+98 b
+99 c
+100 d
+101 e
+102 f
+103 g
+104 h
+105 i
+106 j
+107 k
+108 l
+109 m
+110 n
+111 o
+112 p
+113 q
+114 r
+115 s
+116 t
+117 u
+118 v
+119 w
+120 x
+121 y
+122 z
+123 braceleft
+124 bar
+125 braceright
+126 asciitilde
+128 Euro
+130 quotesinglbase
+131 florin
+132 quotedblbase
+133 ellipsis
+134 dagger
+135 daggerdbl
+136 circumflex
+137 perthousand
+138 Scaron
+139 guilsinglleft
+140 OE
+142 Zcaron
+145 quoteleft
+146 quoteright
+147 quotedblleft
+148 quotedblright
+149 bullet
+150 endash
+151 emdash
+152 tilde
+153 trademark
+154 scaron
+155 guilsinglright
+156 oe
+158 zcaron
+159 Ydieresis
+160 space
+161 exclamdown
+162 cent
+163 sterling
+164 currency
+165 yen
+166 brokenbar
+167 section
+168 dieresis
+169 copyright
+170 ordfeminine
+171 guillemotleft
+172 logicalnot
+173 hyphen
+174 registered
+175 macron
+176 degree
+177 plusminus
+178 twosuperior
+179 threesuperior
+180 acute
+181 mu
+182 paragraph
+183 periodcentered
+184 cedilla
+185 onesuperior
+186 ordmasculine
+187 guillemotright
+188 onequarter
+189 onehalf
+190 threequarters
+191 questiondown
+192 Agrave
+193 Aacute
+194 Acircumflex
+195 Atilde
+196 Adieresis
+197 Aring
+198 AE
+199 Ccedilla
+200 Egrave
+201 Eacute
+202 Ecircumflex
+203 Edieresis
+204 Igrave
+205 Iacute
+206 Icircumflex
+207 Idieresis
+208 Eth
+209 Ntilde
+210 Ograve
+211 Oacute
+212 Ocircumflex
+213 Otilde
+214 Odieresis
+215 multiply
+216 Oslash
+217 Ugrave
+218 Uacute
+219 Ucircumflex
+220 Udieresis
+221 Yacute
+222 Thorn
+223 germandbls
+224 agrave
+225 aacute
+226 acircumflex
+227 atilde
+228 adieresis
+229 aring
+230 ae
+231 ccedilla
+232 egrave
+233 eacute
+234 ecircumflex
+235 edieresis
+236 igrave
+237 iacute
+238 icircumflex
+239 idieresis
+240 eth
+241 ntilde
+242 ograve
+243 oacute
+244 ocircumflex
+245 otilde
+246 odieresis
+247 divide
+248 oslash
+249 ugrave
+250 uacute
+251 ucircumflex
+252 udieresis
+253 yacute
+254 thorn
+255 ydieresis
+EOF
+}
+
+# Prints one table of 256 widths, indexed by code. mode "winansi": codes 32-255 by glyph
+# name, the unused codes (127, 129, 141, 143, 144, 157) with the bullet's width, which
+# viewers show there. mode "symbol": codes 30-255 by the file's own code column, 600 where
+# the classic symbol set has no glyph (30, 31, 127-160, 240, 255).
+emit_table() {
+    local name=$1 afm=$2 mode=$3
+    printf '\n// %s\nconst std::array<std::int16_t, 256> %s = {{\n' "$(basename "$afm")" "$name"
+    winansi_names | awk -v mode="$mode" -v afm="$afm" '
+        FNR == NR { glyph[$1] = $2; next }
+        /^C / {
+            split($0, field, ";")
+            split(field[1], c, " "); split(field[2], wx, " "); split(field[3], n, " ")
+            width_of_name[n[2]] = wx[2]
+            if (c[2] >= 0) width_of_code[c[2]] = wx[2]
+        }
+        END {
+            for (code = 0; code < 256; ++code) {
+                w = 0
+                if (mode == "winansi" && code >= 32) {
+                    name = (code in glyph) ? glyph[code] : "bullet"
+                    if (!(name in width_of_name)) { print "no glyph " name " in " afm > "/dev/stderr"; exit 1 }
+                    w = width_of_name[name]
+                } else if (mode == "symbol" && code >= 30) {
+                    if (code <= 31 || (code >= 127 && code <= 160) || code == 240 || code == 255) w = 600
+                    else if (code in width_of_code) w = width_of_code[code]
+                    else { print "no glyph at " code " in " afm > "/dev/stderr"; exit 1 }
+                }
+                printf "%s%d,%s", (code % 16 == 0 ? "    " : ""), w, (code % 16 == 15 ? "\n" : " ")
+            }
+        }' - "$afm"
+    printf '}};\n'
+}
+
+cat <<EOF
+// Generated by scripts/generate-font-widths.sh; do not edit by hand. Regenerate with
+//     bash scripts/generate-font-widths.sh > pdf/FontWidthTables.cpp
+//
+// Advance widths (thousandths of the em) by character code, read from the AFM metric files
+// of the Debian package fonts-urw-base35, version ${version}, in ${afm_dir}:
+// NimbusRoman-Regular, -Bold, -Italic, -BoldItalic; NimbusSans-Regular, -Bold;
+// StandardSymbolsPS. Those fonts are licensed under the AGPL-3 with a font exception; this
+// table holds only their advance widths, no font data.
+#include "pdf/FontWidthTables.h"
+
+namespace pdf::font_widths {
+EOF
+emit_table TimesNewRoman "$afm_dir/NimbusRoman-Regular.afm" winansi
+emit_table TimesNewRomanBold "$afm_dir/NimbusRoman-Bold.afm" winansi
+emit_table TimesNewRomanItalic "$afm_dir/NimbusRoman-Italic.afm" winansi
+emit_table TimesNewRomanBoldItalic "$afm_dir/NimbusRoman-BoldItalic.afm" winansi
+emit_table Arial "$afm_dir/NimbusSans-Regular.afm" winansi
+emit_table ArialBold "$afm_dir/NimbusSans-Bold.afm" winansi
+emit_table Symbol "$afm_dir/StandardSymbolsPS.afm" symbol
+cat <<EOF
+
+} // namespace pdf::font_widths
+EOF
