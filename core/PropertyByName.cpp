@@ -57,8 +57,9 @@ std::optional<QVariant> integerFromText(const QString& text)
     const auto number = numberFromText(text);
     if (!number)
         return std::nullopt;
+    // max() + 1 is a power of two, exact as a double even where max() itself is not.
     const double rounded = std::nearbyint(*number);
-    if (rounded < static_cast<double>(Limits::lowest()) || rounded > static_cast<double>(Limits::max()))
+    if (rounded < static_cast<double>(Limits::lowest()) || rounded >= static_cast<double>(Limits::max()) + 1.0)
         return std::nullopt;
     return QVariant::fromValue(static_cast<Int>(rounded));
 }
@@ -85,7 +86,7 @@ std::optional<QVariant> valueOfType(const QString& text, QMetaType type)
             return QVariant(*number);
         return std::nullopt;
     case QMetaType::Float:
-        if (const auto number = numberFromText(text); number && std::isfinite(static_cast<float>(*number)))
+        if (const auto number = numberFromText(text); number && std::abs(*number) <= std::numeric_limits<float>::max())
             return QVariant(static_cast<float>(*number));
         return std::nullopt;
     case QMetaType::Char:

@@ -84,6 +84,8 @@ TEST_F(PropertyByNameTest, ConvertsTextToTheTypeOfTheControlsOwnProperty)
             {"BackColor", "&H1FFFFFFFF", false, 0xFFFFFFu},
             {"ForeColor", "&H8000000F", true, -2147483633},
             {"ForeColor", "&HZZ", false, -2147483633},
+            {"ForeColor", "2147483647.4", true, 2147483647},
+            {"ForeColor", "2147483648", false, 2147483647},
             {"MaxLength", "2.5", true, 2},  // half to even
             {"MaxLength", "3.5", true, 4},
             {"MaxLength", "40000", false, 4},
