@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev libeigen3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qpdf poppler-utils xvfb xauth
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   libwmf-dev
 )
 
