@@ -346,7 +346,7 @@ QVariant AdvanceText::TextValue() const
     if (type_ != 1)
         return value_;
     const auto number = fieldNumberOf(value_);
-    return number ? QVariant(*number) : QVariant(static_cast<qint16>(0));
+    return number ? QVariant(*number) : QVariant::fromValue(static_cast<qint16>(0));
 }
 
 void AdvanceText::setTextValue(const QVariant& value)
@@ -668,7 +668,7 @@ void AdvanceText::writeDesign(DesignStore& store) const
     store.write(QStringLiteral("TextMax"), max_);
     store.write(QStringLiteral("TextMin"), min_);
     store.write(QStringLiteral("TextMaxLenght"), maxLength_);
-    store.write(QStringLiteral("TextAlignment"), static_cast<qint16>(textAlignment_));
+    store.write(QStringLiteral("TextAlignment"), QVariant::fromValue(static_cast<qint16>(textAlignment_)));
 }
 
 void AdvanceText::readDesign(const DesignStore& store)
