@@ -34,7 +34,7 @@ double solveDensity(const PressureAt& pressureAt, double target, double lo, doub
             // quadratic convergence: this step leaves an error far below double precision
             return next;
         }
-        if (hi - lo <= 4 * std::numeric_limits<double>::epsilon() * hi)
+        if (std::isfinite(hi) && hi - lo <= 4 * std::numeric_limits<double>::epsilon() * hi)
             return next;
         rho = next;
     }

@@ -4,6 +4,7 @@
 #include "fluids/DensitySolver.h"
 #include "fluids/FluidError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -100,13 +101,25 @@ PureSaturationPoint PureFluid::saturationPointAtP(double p)
     // Newton on ln p(T): each step an exact equilibrium at T, the slope from the fitted curve.
     double T = std::max(m_curve->estimateTemperature(p), m_model.Tmin);
     PureSaturationPoint start = m_curve->estimateAtT(T);
+    auto remember = [&](const PureSaturationPoint& sat) {
+        m_cacheP[m_nextP] = {p, sat};
+        m_nextP = (m_nextP + 1) % int(m_cacheP.size());
+        return sat;
+    };
     for (int i = 0; i < 50; ++i) {
-        const PureSaturationPoint sat = solvePureSaturationAtT(m_model, T, start.rhoL, start.rhoV);
+        PureSaturationPoint sat = solvePureSaturationAtT(m_model, T, start.rhoL, start.rhoV);
         const double step = (std::log(p) - std::log(sat.p)) / m_curve->slopeLnP(T);
-        if (std::abs(step) <= 1e-13 * T || (T + step > m_model.Tc && std::abs(step) < 1e-9 * T)) {
-            m_cacheP[m_nextP] = {p, sat};
-            m_nextP = (m_nextP + 1) % int(m_cacheP.size());
-            return sat;
+        if (std::abs(step) <= 1e-13 * T || (T + step > m_model.Tc && std::abs(step) < 1e-9 * T))
+            return remember(sat);
+        // A last step this small is taken along the curve's slopes: what it leaves is of the
+        // order of step^2 and of the slopes' own error times step, both below rounding.
+        double slopeL = 0, slopeV = 0;
+        if (std::abs(step) <= 1e-9 * T && m_curve->densitySlopes(T, slopeL, slopeV)) {
+            sat.T = T + step;
+            sat.p = p;
+            sat.rhoL *= 1 + slopeL * step;
+            sat.rhoV *= 1 + slopeV * step;
+            return remember(sat);
         }
         T = std::clamp(T + step, m_model.Tmin, m_model.Tc);
         start = sat;
@@ -235,8 +248,10 @@ FlashResult PureFluid::solveAtPressure(double p, double value, Target target)
         const StateProperties l = m_model.properties(sat.T, sat.rhoL);
         const StateProperties v = m_model.properties(sat.T, sat.rhoV);
         const double vl = valueOf(l), vv = valueOf(v);
-        if (value >= vl && value <= vv)
-            return twoPhase(sat, (value - vl) / (vv - vl));
+        // the saturated states themselves belong to the two-phase answer, within rounding
+        const double edge = 1e-12 * (vv - vl);
+        if (value >= vl - edge && value <= vv + edge)
+            return twoPhase(sat, std::clamp((value - vl) / (vv - vl), 0.0, 1.0));
         if (value > vv) {
             phase = Phase::Vapour;
             Tlo = sat.T;
@@ -305,8 +320,9 @@ FlashResult PureFluid::flashTS(double T, double s, std::span<const double>, bool
         const PureSaturationPoint sat = saturationPointAtT(T);
         const double sl = m_model.properties(T, sat.rhoL).s;
         const double sv = m_model.properties(T, sat.rhoV).s;
-        if (s >= sl && s <= sv)
-            return twoPhase(sat, (s - sl) / (sv - sl));
+        const double edge = 1e-12 * (sv - sl);
+        if (s >= sl - edge && s <= sv + edge)
+            return twoPhase(sat, std::clamp((s - sl) / (sv - sl), 0.0, 1.0));
         if (s > sv) {
             phase = Phase::Vapour;
             hi = sat.rhoV;

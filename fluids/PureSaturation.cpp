@@ -57,12 +57,12 @@ PureSaturationPoint solvePureSaturationAtT(const PureFluidModel& m, double T, do
         dV += stepV;
         if (!(dL > dV))
             break;
-        // Done when the step is below what double precision resolves in the stiff liquid, or
-        // when steps stop shrinking at the level of rounding (near the critical point).
+        // Newton converges quadratically here: after a step this small what is left lies far
+        // below rounding. Near the critical point steps stop shrinking at the rounding level.
         const double step = std::max(std::abs(stepL) / dL, std::abs(stepV) / dV);
         const bool stalled = step < 1e-8 && step >= 0.25 * previousStep;
         previousStep = step;
-        if (step <= 1e-12 || stalled) {
+        if (step <= 1e-9 || stalled) {
             if ((dL - dV) < 1e-6 * dL)
                 break; // collapsed onto one density: no two-phase solution here
             PureSaturationPoint r;

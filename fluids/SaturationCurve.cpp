@@ -88,7 +88,7 @@ double SaturationCurve::estimateTemperature(double p) const
         double next = u - r / in.lnp.derivative(u);
         if (!(next > lo && next < hi))
             next = 0.5 * (lo + hi);
-        const bool done = std::abs(next - u) < 1e-13;
+        const bool done = std::abs(next - u) < 1e-11;
         u = next;
         if (done)
             break;
@@ -109,6 +109,23 @@ double SaturationCurve::slopeLnP(double T) const
     const int k = std::clamp(int((m_uMax - u) / m_width), 0, int(m_intervals.size()) - 1);
     // du/dT = -1 / (Tc theta)
     return m_intervals[k].lnp.derivative(u) * (-1 / (m_model.Tc * theta));
+}
+
+} // namespace fluids
+
+namespace fluids {
+
+bool SaturationCurve::densitySlopes(double T, double& lnRhoL, double& lnRhoV) const
+{
+    const double theta = 1 - T / m_model.Tc;
+    if (theta < thetaMin)
+        return false;
+    const double u = std::log(theta);
+    const int k = std::clamp(int((m_uMax - u) / m_width), 0, int(m_intervals.size()) - 1);
+    const double dudT = -1 / (m_model.Tc * theta);
+    lnRhoL = m_intervals[k].lnRhoL.derivative(u) * dudT;
+    lnRhoV = m_intervals[k].lnRhoV.derivative(u) * dudT;
+    return true;
 }
 
 } // namespace fluids

@@ -19,8 +19,10 @@ public:
     PureSaturationPoint estimateAtT(double T) const;
     // Estimated saturation temperature at p; p(Tmin) <= p <= pc.
     double estimateTemperature(double p) const;
-    // d ln p / dT along the curve, from the fit (near Tc from the ancillary).
+    // d ln p / dT along the curve, from the fit (near Tc from the scaling law).
     double slopeLnP(double T) const;
+    // d ln rhoL / dT and d ln rhoV / dT from the fits; false within 1e-4 Tc of Tc.
+    bool densitySlopes(double T, double& lnRhoL, double& lnRhoV) const;
     double pressureAtMinimum() const { return m_pMin; }
 
 private:
