@@ -73,6 +73,14 @@ public:
     bool Arc(float x, float Y, float Ray, float StartAngle = 0, float EndAngle = 360, float ratio = 1,
              bool Pie = false, float Rotate = 0, int Quality = 1, int Options = 1);
 
+    // Bitmap images, loaded once and drawn any number of times. LoadImgFromBMPFile returns
+    // false when there is no such file or it is no bitmap ("BM"); ColorSpace 0 writes colour,
+    // any other value grey. DrawImg places the picture's top-left corner at (DestX, DestY).
+    bool LoadImgFromBMPFile(const std::string& Name, const std::string& FileName, int ColorSpace = 0);
+    void LoadImgFromBuffer(const std::string& Name, const std::vector<std::uint8_t>& ImgBuf,
+                           const std::string& ImgColor, int ColorSpace = 0);
+    void DrawImg(const std::string& Name, float DestX, float DestY, float ImgWidth, float ImgHeight);
+
     // Fonts. LoadFontStandard only names a font; LoadFont describes Courier New, Times New
     // Roman or Arial (any other family name gives Courier New) with widths, in style Options
     // 1 regular, 2 bold, 3 italic or 4 bold italic.
@@ -87,6 +95,9 @@ public:
     // Width of a text in the current ScaleMode unit, in a font loaded with LoadFont (0 for
     // any other), with the character and word spacing and horizontal scaling in force.
     float Length(const std::string& Text, const std::string& FontName, float Fontsize) const;
+
+    // Reads a bitmap file into a pixel buffer and palette; writes nothing into the document.
+    bool LeggeBMP(const std::string& FileName, std::vector<std::uint8_t>& ImgBuf, std::string& ImgColor) const;
 
 private:
     enum class DocumentState { NoDocument, DocumentOpen, PageOpen, FormOpen };
@@ -112,6 +123,11 @@ private:
     void RequireFinite(std::initializer_list<float> values) const;
     void RequireNewName(const std::string& name, const char* what, const std::vector<std::string>& taken) const;
     void ResetDocument();
+    // Forms and images share the /XObject names.
+    std::vector<std::string> XObjectNames() const;
+    void RequireSoundImageBuffer(const std::vector<std::uint8_t>& ImgBuf, const std::string& ImgColor) const;
+    void WriteImage(const std::string& Name, const std::vector<std::uint8_t>& ImgBuf, const std::string& ImgColor,
+                    int ColorSpace);
 
     void WriteLine(std::string_view text);
     void WriteRaw(std::string_view bytes);

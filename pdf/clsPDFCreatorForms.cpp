@@ -43,11 +43,7 @@ bool drawnOnPage(const std::string& tokens, std::int64_t page)
 void clsPDFCreator::StartObject(const std::string& Name, int Options)
 {
     BeginCall("StartObject", Needs::DocumentWithoutStream);
-    std::vector<std::string> taken;
-    for (const RegisteredForm& form : FormTable)
-        taken.push_back(form.Name);
-    taken.insert(taken.end(), ImageNames.begin(), ImageNames.end());
-    RequireNewName(Name, "form", taken);
+    RequireNewName(Name, "form", XObjectNames());
     const std::string boundingBox = "/BBox [" + CropBoxNumbers() + "]";
 
     const std::int64_t form = BeginObj(0);
@@ -89,6 +85,14 @@ void clsPDFCreator::DrawObject(const std::string& Name)
         Refuse<PdfArgumentError>("the form \"" + Name + "\" cannot draw itself");
     WriteLine("/" + Name + " Do");
     Commit();
+}
+
+std::vector<std::string> clsPDFCreator::XObjectNames() const
+{
+    std::vector<std::string> names = ImageNames;
+    for (const RegisteredForm& form : FormTable)
+        names.push_back(form.Name);
+    return names;
 }
 
 void clsPDFCreator::DrawRegisteredForms()
