@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 
 // The engine's fixture catalogue as the global connection, with a fresh shared
 // refrigerant object per test.
@@ -86,6 +87,16 @@ protected:
     TestProgramFolder folder{QStringLiteral("engine")};
     formTimeout timeout;
 };
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& texts, std::ostream* os)
+{
+    *os << '{' << texts.join(", ").toStdString() << '}';
+}
 
 // Shortens "messages.messageNN" lists in expectations.
 inline QStringList keys(std::initializer_list<const char*> numbers)

@@ -1,0 +1,151 @@
+#include "tests/engine/EngineCatalogue.h"
+
+#include "engine/clsSelections.h"
+
+#include <QList>
+#include <QPair>
+
+namespace {
+
+class SelectionRun : public EngineCatalogue
+{
+protected:
+    SelectionRun()
+    {
+        QObject::connect(&selections, &clsSelections::SelectionPercent, [this](std::int32_t percent, int item) {
+            reports.append({percent, item});
+            if (item == abortAtItem)
+                setAbortSelection(true);
+        });
+    }
+
+    QStringList run(const char* serie, const char* models, std::uint8_t market = 0)
+    {
+        reports.clear();
+        selections.Selection(conditions(), serie, models, "R134A", market);
+        QStringList listed;
+        for (const clsCompressor* compressor : selections)
+            listed << compressor->Model();
+        return listed;
+    }
+
+    clsSelections selections;
+    QList<QPair<int, int>> reports;
+    int abortAtItem = 0;
+};
+
+TEST_F(SelectionRun, CalculatesAndReportsEveryCompressorInCatalogueOrder)
+{
+    EXPECT_EQ(run("TST", "M3;M1;M2"), (QStringList{"M1", "M2", "M3"}));
+    EXPECT_EQ(reports, (QList<QPair<int, int>>{{33, 1}, {67, 2}, {100, 3}}));
+    EXPECT_FALSE(selections.isAborted());
+    EXPECT_EQ(selections.Series(), "TST");
+    EXPECT_EQ(selections.Models(), "M3;M1;M2");
+    const clsCompressor* first = selections.Item("R134A-TST-010-M1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, selections.Item(1));
+    EXPECT_FALSE(first->isInError());
+    EXPECT_TRUE(first->Variables().Exist("Q0"));
+    EXPECT_EQ(first->Motor().Voltage(), 400);
+}
+
+TEST_F(SelectionRun, MarketsAndModelLists)
+{
+    struct Case
+    {
+        const char* models;
+        std::uint8_t market;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"*", 0, {"M1", "M2", "M3", "O'Hare", ""}},
+        {"", 0, {"M1", "M2", "M3", "O'Hare", ""}},
+        {"*", 1, {"M1", "M3"}},              // market bits 1 and none
+        {"*", 6, {"M2", "M3", "O'Hare", ""}}, // bits 2 and 4
+        {"*;M1", 0, {"M1"}},                  // "*" inside a list names a model
+        {"M1;", 0, {"M1", ""}},               // the trailing empty item names the empty code
+        {"O'Hare", 0, {"O'Hare"}},
+        {"M1' or '1'='1", 0, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(run("TST", c.models, c.market), c.expected) << c.models << " market " << int(c.market);
+}
+
+TEST_F(SelectionRun, TheInverterFlagNeedsTheExactSeriesName)
+{
+    EXPECT_EQ(run("PQM-GB", "*"), QStringList{"G1"});
+    EXPECT_EQ(run("pqm-gb", "*"), QStringList{});
+    EXPECT_EQ(run(" PQM-GB", "*"), QStringList{});
+}
+
+TEST_F(SelectionRun, AnEmptyResultIsNotAnAbort)
+{
+    EXPECT_TRUE(run("NOSUCH", "*").isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_FALSE(selections.isAborted());
+    selections.MoveFirst();
+    EXPECT_TRUE(selections.EOC());
+}
+
+TEST_F(SelectionRun, AbortBeforeTheFirstInTheMiddleAndDuringTheLast)
+{
+    setAbortSelection(true);
+    EXPECT_TRUE(run("TST", "M1;M2;M3").isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_TRUE(selections.isAborted());
+    EXPECT_FALSE(AbortSelection());
+
+    for (int item : {1, 2, 3}) {
+        abortAtItem = item;
+        EXPECT_TRUE(run("TST", "M1;M2;M3").isEmpty()) << item;
+        EXPECT_EQ(reports.size(), item);
+        EXPECT_TRUE(selections.isAborted());
+        EXPECT_FALSE(AbortSelection());
+    }
+
+    abortAtItem = 0;
+    EXPECT_EQ(run("TST", "M1").size(), 1);
+    EXPECT_FALSE(selections.isAborted());
+}
+
+TEST_F(SelectionRun, CursorAndClear)
+{
+    run("TST", "M1;M2;M3");
+    EXPECT_EQ(selections.AbsolutePosition(), 0);
+    EXPECT_TRUE(selections.BOC());
+    selections.MoveFirst();
+    EXPECT_EQ(selections.Item()->Model(), "M1");
+    selections.MoveNext();
+    selections.MoveNext();
+    EXPECT_EQ(selections.Item()->Model(), "M3");
+    selections.MoveNext();
+    EXPECT_TRUE(selections.EOC());
+    EXPECT_EQ(selections.Item(), nullptr);
+    selections.MoveLast();
+    EXPECT_EQ(selections.AbsolutePosition(), 3);
+
+    selections.MovePrevious();
+    selections.Clear();
+    EXPECT_EQ(selections.AbsolutePosition(), 2);
+    EXPECT_EQ(selections.Count(), 0);
+    EXPECT_TRUE(selections.EOC());
+    EXPECT_EQ(selections.Item(), nullptr);
+    EXPECT_EQ(selections.Item("R134A-TST-010-M1"), nullptr);
+}
+
+TEST_F(SelectionRun, FaultyCatalogueDataStayInTheListWithTheirFault)
+{
+    EXPECT_EQ(run("TSTX", "*"), (QStringList{"NOPOLY", "NOMOTOR", "NOSH", "BROKEN"}));
+    EXPECT_EQ(reports.size(), 4);
+    const clsCompressor* broken = selections.Item(4);
+    ASSERT_EQ(broken->Messages().Error().Count(), 1);
+    const clsMessage& fault = broken->Messages().Error().Item(1);
+    EXPECT_EQ(fault.Name(), "Error...");
+    EXPECT_TRUE(fault.Detail().startsWith("catalogue data: ")) << fault.Detail().toStdString();
+    EXPECT_EQ(broken->Variables().Count(), 0);
+    // The others are calculated.
+    EXPECT_TRUE(selections.Item(3)->Variables().Exist("Q0"));
+    EXPECT_EQ(names(selections.Item(2)->Messages().Error()), keys({"33"}));
+}
+
+} // namespace
