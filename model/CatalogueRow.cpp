@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "model/CatalogueError.h"
 #include "model/DecimalProduct.h"
+#include "model/NullToDefault.h"
 
 #include <cmath>
 #include <limits>
@@ -17,13 +18,12 @@ QVariant CatalogueRow::value(const QString& column) const
 
 QString CatalogueRow::text(const QString& column) const
 {
-    const QVariant v = value(column);
-    return v.typeId() == QMetaType::Double ? numberToText(v.toDouble()) : v.toString();
+    return NullToDefault(value(column), QString());
 }
 
 QString CatalogueRow::textOrEmpty(const QString& column) const
 {
-    return rows_.value(column).isNull() ? QString() : text(column);
+    return NullToDefault(rows_.value(column), QString());
 }
 
 double CatalogueRow::number(const QString& column) const

@@ -1,5 +1,6 @@
 #include "model/CatalogueError.h"
 #include "model/LimitStyles.h"
+#include "model/NullToDefault.h"
 #include "model/clsCompressor.h"
 #include "model/clsProjectConditions.h"
 #include "tests/model/classes/ModelCatalogue.h"
@@ -325,6 +326,16 @@ TEST_F(LoaderTest, FaultyCatalogueDataNameCompressorTableAndColumn)
     clsCompressor comma;
     ASSERT_TRUE(load(comma, "X", "COMMA", 50, 1450, -1, false, 100, "BAD"));
     EXPECT_EQ(comma.ctsca(), 1.5f);
+}
+
+TEST(NullToDefault, TextOfAValueOrTheDefault)
+{
+    const SeparatorGuard guard(',');
+    EXPECT_EQ(NullToDefault(QVariant(), "-"), "-");
+    EXPECT_EQ(NullToDefault(QVariant(QStringLiteral("")), "-"), "");
+    EXPECT_EQ(NullToDefault(QVariant(2.5), "-"), "2,5");
+    EXPECT_EQ(NullToDefault(QVariant(qlonglong(7)), "-"), "7");
+    EXPECT_EQ(NullToDefault(QVariant(QStringLiteral("15 kW")), ""), "15 kW");
 }
 
 } // namespace
