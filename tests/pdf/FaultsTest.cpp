@@ -260,6 +260,7 @@ TEST(PdfWriterFaults, SecondDocumentStartsClean)
     clsPDFCreator w([] { return FixedTime(); }, [] { return 3; });
     w.InitPDFFile(folder.Path("first.pdf"));
     w.LoadFontStandard("F1", "Helvetica");
+    w.LoadFont("F3", "Arial");
     w.StartObject("Frame", 7);
     w.EndObject();
     w.StartPage();
@@ -270,6 +271,7 @@ TEST(PdfWriterFaults, SecondDocumentStartsClean)
     const std::string second = folder.Path("second.pdf");
     w.InitPDFFile(second);
     EXPECT_EQ(w.Pages(), 0);
+    EXPECT_EQ(w.Length("A", "F3", 10), 0.f) << "no font of the first document is measured";
     EXPECT_THROW(w.DrawObject("Frame"), PdfStateError);
     EXPECT_EQ(w.StartPage(), 1);
     EXPECT_THROW(w.DrawText(1, 1, "x", "F1", 10), PdfArgumentError);
