@@ -86,14 +86,15 @@ AdvanceText::AdvanceText(const QString& name, QWidget* parent)
     button_->setWidth(230);
 
     // Clicks on the captions and the text part focus the text box; the button takes no focus.
-    setFocusProxy(txt_);
-    text_->setFocusProxy(txt_);
-    caption_->setFocusProxy(txt_);
-    unitCaption_->setFocusProxy(txt_);
+    // Policies come before the proxies: Qt hands a policy set later on to the proxy.
     text_->setFocusPolicy(Qt::ClickFocus);
     caption_->setFocusPolicy(Qt::ClickFocus);
     unitCaption_->setFocusPolicy(Qt::ClickFocus);
     button_->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(txt_);
+    text_->setFocusProxy(txt_);
+    caption_->setFocusProxy(txt_);
+    unitCaption_->setFocusProxy(txt_);
 
     txt_->installEventFilter(this);
     connect(txt_, &QLineEdit::textChanged, this, &AdvanceText::onTextEdited);

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace {
 
@@ -45,6 +46,20 @@ QWidget* clickFocusTarget(QWidget* widget)
         }
         if (w->isWindow())
             break;
+    }
+    return nullptr;
+}
+
+// The widget a press on a window reaches, nullptr when `watched` is no window of a widget.
+QWidget* widgetUnder(QObject* watched, const QPointF& position)
+{
+    if (watched->isWidgetType() || !watched->isWindowType())
+        return nullptr;
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+        if (topLevel->windowHandle() == watched) {
+            QWidget* child = topLevel->childAt(position.toPoint());
+            return child ? child : topLevel;
+        }
     }
     return nullptr;
 }
@@ -100,11 +115,8 @@ bool ValidationGuard::focusedControlLetsGo(QWidget* destination)
     return !cancel;
 }
 
-bool ValidationGuard::handleMousePress(QWidget* receiver, const QPointF& position)
+bool ValidationGuard::handleMousePress(QWidget* receiver)
 {
-    // A press travels up to the parents when a child ignores it; only the first delivery counts.
-    if (receiver->childAt(position.toPoint()))
-        return false;
     QWidget* focus = QApplication::focusWidget();
     ControlBase* control = controlOf(focus);
     if (!control || isInside(receiver, control) || formOf(receiver) != formOf(control))
@@ -112,30 +124,33 @@ bool ValidationGuard::handleMousePress(QWidget* receiver, const QPointF& positio
     QWidget* target = clickFocusTarget(receiver);
     if (!target || isInside(target, control))
         return false;
-    if (focusedControlLetsGo(target))
-        return false;
-    swallowedPressReceiver_ = receiver;
-    return true;
+    return !focusedControlLetsGo(target);
 }
 
 bool ValidationGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (validating_ || !watched->isWidgetType())
+    if (validating_)
         return false;
-    auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || widget != QApplication::focusWidget())
+        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || watched != QApplication::focusWidget())
             return false;
         return !focusedControlLetsGo(nullptr);
     }
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        return handleMousePress(widget, static_cast<QMouseEvent*>(event)->position());
+    case QEvent::MouseButtonDblClick: {
+        // Qt gives the focus to the clicked widget before the widget hears of the press, so the
+        // press is caught where it reaches the window.
+        QWidget* receiver = widgetUnder(watched, static_cast<QMouseEvent*>(event)->position());
+        if (!receiver || !handleMousePress(receiver))
+            return false;
+        swallowedReleaseWindow_ = static_cast<QWindow*>(watched);
+        return true;
+    }
     case QEvent::MouseButtonRelease:
-        if (swallowedPressReceiver_ && widget == swallowedPressReceiver_) {
-            swallowedPressReceiver_ = nullptr;
+        if (swallowedReleaseWindow_ && watched == swallowedReleaseWindow_) {
+            swallowedReleaseWindow_ = nullptr;
             return true;
         }
         return false;

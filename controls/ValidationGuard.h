@@ -5,6 +5,7 @@
 
 class ControlBase;
 class QWidget;
+class QWindow;
 
 // Qt has no validation step before the focus leaves a widget. This application-wide
 // filter supplies it: while the focus is in one of our controls, a Tab or Backtab press,
@@ -28,8 +29,8 @@ protected:
 private:
     explicit ValidationGuard(QObject* parent);
     bool focusedControlLetsGo(QWidget* destination);
-    bool handleMousePress(QWidget* receiver, const QPointF& position);
+    bool handleMousePress(QWidget* receiver);
 
     bool validating_ = false;
-    QPointer<QWidget> swallowedPressReceiver_;
+    QPointer<QObject> swallowedReleaseWindow_;
 };

@@ -183,9 +183,12 @@ TEST_F(ContainerTest, ControlsKeepTheOrderOfAdding)
 
 TEST_F(ContainerTest, MouseEventsOnlyOnTheOwnSurfaceInTwips)
 {
-    Container frame(QStringLiteral("Frame1"));
+    QWidget window;
+    auto& frame = *new Container(QStringLiteral("Frame1"), &window);
     frame.Move(0, 0, 3000, 1500);
     auto* child = new Container(QStringLiteral("Child"), &frame);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     child->Move(1500, 0, 1500, 1500);
     QSignalSpy down(&frame, &Container::MouseDown);
     QSignalSpy clicked(&frame, &Container::Click);
