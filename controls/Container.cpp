@@ -201,7 +201,7 @@ void Container::Refresh()
         const QPointF position = captionPosition(textWidthTwips(font(), captionText_), textHeightTwips(font()));
         painter->setFont(font());
         painter->setPen(color(captionForeColor_));
-        PersistentImage::drawText(*painter, QPoint(twipsToPixels(position.x()), twipsToPixels(position.y())),
+        PersistentImage::drawText(*painter, QPoint(pixelsOfTwips(position.x()), pixelsOfTwips(position.y())),
                                   captionText_);
         drawColor_ = captionForeColor_;
     }
@@ -218,8 +218,8 @@ void Container::Refresh()
 void Container::drawLine(QPainter& painter, quint32 lineColor, double x1, double y1, double x2, double y2)
 {
     painter.setPen(QPen(color(lineColor), 0));
-    painter.drawLine(QPoint(twipsToPixels(static_cast<float>(x1)), twipsToPixels(static_cast<float>(y1))),
-                     QPoint(twipsToPixels(static_cast<float>(x2)), twipsToPixels(static_cast<float>(y2))));
+    painter.drawLine(QPoint(pixelsOfTwips(static_cast<float>(x1)), pixelsOfTwips(static_cast<float>(y1))),
+                     QPoint(pixelsOfTwips(static_cast<float>(x2)), pixelsOfTwips(static_cast<float>(y2))));
     drawColor_ = lineColor;
 }
 
@@ -250,7 +250,7 @@ void Container::PaintPic(const QPixmap& picture, float x1, float y1)
     auto painter = surface().painter();
     if (!painter)
         return;
-    painter->drawPixmap(twipsToPixels(x1), twipsToPixels(y1), picture);
+    painter->drawPixmap(pixelsOfTwips(x1), pixelsOfTwips(y1), picture);
     update();
 }
 

@@ -2,7 +2,7 @@
 
 #include "controls/ControlColor.h"
 #include "controls/PersistentImage.h"
-#include "controls/Twips.h"
+#include "controls/TwipsGeometry.h"
 
 #include <QWidget>
 

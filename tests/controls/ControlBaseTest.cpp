@@ -2,7 +2,7 @@
 #include "controls/Container.h"
 #include "controls/ControlColor.h"
 #include "controls/DesignStore.h"
-#include "controls/Twips.h"
+#include "controls/TwipsGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/Twips.h"
+
 #include <QRect>
 #include <QtGlobal>
 
 class QWidget;
 
-// The controls keep positions and sizes in twips, as the windows write them.
-constexpr double TwipsPerPixel = 15.0;
-
-// Nearest whole pixel of a twips coordinate, a half going to the even neighbour.
-int twipsToPixels(double twips);
+// Twips to whole pixels for drawing and placing: values beyond the pixel range are
+// held at its ends (a huge gap or size draws off the surface instead of failing).
+int pixelsOfTwips(double twips);
 
 // Halving as the layouts write it: the nearest whole number (a half to the even
 // neighbour), then divided by 2 dropping the remainder: 4072.5 -> 2036, -7 -> -3.
