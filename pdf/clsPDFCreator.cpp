@@ -361,8 +361,11 @@ std::uint64_t clsPDFCreator::CurrentPosition() const
 std::int64_t clsPDFCreator::BeginObj(std::int64_t number)
 {
     const std::uint64_t offset = CurrentPosition();
-    if (offset > LargestXrefOffset)
+    if (offset > LargestXrefOffset) {
+        // The call may already have taken object numbers; the document cannot be finished.
+        Failed = true;
         Refuse<PdfOverflowError>("the file has grown beyond the 10-digit offsets of the cross-reference table");
+    }
     if (number == 0)
         number = ObjectCount + 1;
     if (number > ObjectCount) {

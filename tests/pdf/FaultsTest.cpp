@@ -5,7 +5,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <map>
+#include <optional>
 #include <regex>
 #include <sys/stat.h>
 
@@ -116,9 +119,25 @@ TEST(PdfWriterFaults, GeneratedNameIsNewAndReturned)
 TEST(PdfWriterFaults, GeneratedNameFailsAfterBoundedTries)
 {
     TestFolder folder;
-    ScopedEnvironment tmpdir("TMPDIR", folder.Path("missing"));
+    ScopedEnvironment tmpdir("TMPDIR", folder.Root().string());
+    // With the digit source always giving 3: the ten one-digit names, then 914050733,
+    // 9140507333 ... up to ten appended digits.
+    std::vector<std::uint64_t> numbers;
+    for (std::uint64_t digit = 0; digit <= 9; ++digit)
+        numbers.push_back(91405070 + digit);
+    for (std::uint64_t number = 91405073; numbers.size() < 20;)
+        numbers.push_back(number = number * 10 + 3);
+    for (const std::uint64_t number : numbers) {
+        char name[40];
+        std::snprintf(name, sizeof name, "~%llX.pdf", static_cast<unsigned long long>(number));
+        WriteFileBytes(folder.Path(name), "taken");
+    }
     clsPDFCreator w([] { return FixedTime(); }, [] { return 3; });
     EXPECT_THROW(w.InitPDFFile(), PdfIoError);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Root()), std::filesystem::directory_iterator()), 20);
+
+    ScopedEnvironment missing("TMPDIR", folder.Path("missing"));
+    EXPECT_THROW(w.InitPDFFile(), PdfIoError) << "no temporary folder";
 }
 
 TEST(PdfWriterFaults, ElevenThousandPagesPassEveryCheck)
