@@ -61,6 +61,7 @@ std::string writeReference(const std::string& path, const std::function<void(cls
     interfere(w, 1);
     w.ClosePDFFile();
     interfere(w, 4);
+    ExpectValidPdf(path);
     return ReadFileBytes(path);
 }
 
@@ -77,6 +78,7 @@ TEST(PdfWriterFaults, CreationDateCarriesTheRealOffset)
         clsPDFCreator w(pdf::CurrentLocalDateTime, [] { return 0; });
         w.InitPDFFile(path);
         w.ClosePDFFile();
+        ExpectValidPdf(path);
         static const std::regex date("/CreationDate \\(D:[0-9]{14}([-+][0-9]{2}'[0-9]{2}')\\)\r");
         std::smatch match;
         const std::string bytes = ReadFileBytes(path);

@@ -171,6 +171,7 @@ TEST_F(PdfWriterTest, LoadFontRefusesAStyleOrNameItCannotTake)
         w.StartPage();
         w.EndPage();
         w.ClosePDFFile();
+        ExpectValidPdf(file);
         return ReadFileBytes(file);
     };
     EXPECT_EQ(build(true), build(false));

@@ -226,6 +226,7 @@ TEST_F(ImageTest, RefusesInconsistentBuffers)
             w.EndObject();
         }
         w.ClosePDFFile();
+        ExpectValidPdf(file);
         return ReadFileBytes(file);
     };
     EXPECT_EQ(build(true), build(false));
