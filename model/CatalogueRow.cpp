@@ -8,6 +8,16 @@
 #include <cmath>
 #include <limits>
 
+QString CatalogueRow::compressorName(const QString& refrigerant, const QString& serie, const QString& model)
+{
+    return QStringLiteral("\"%1\" / \"%2\" / \"%3\"").arg(refrigerant, serie, model);
+}
+
+QString CatalogueRow::rowName(const QString& table, const QString& key, const QString& more)
+{
+    return QStringLiteral("table %1, row \"%2\"%3").arg(table, key, more.isEmpty() ? QString() : ' ' + more);
+}
+
 QVariant CatalogueRow::value(const QString& column) const
 {
     const QVariant v = rows_.value(column);

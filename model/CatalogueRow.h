@@ -26,6 +26,11 @@ public:
     {
     }
 
+    // How error texts name a compressor: by its catalogue key.
+    static QString compressorName(const QString& refrigerant, const QString& serie, const QString& model);
+    // How error texts name a row: "table tLimits, row "L-1" curve 2".
+    static QString rowName(const QString& table, const QString& key, const QString& more = QString());
+
     QString text(const QString& column) const;
     QString textOrEmpty(const QString& column) const;
     double number(const QString& column) const;

@@ -14,11 +14,6 @@ bool isSeries(const QString& serie, const char* code)
     return serie.compare(QLatin1String(code), Qt::CaseInsensitive) == 0;
 }
 
-QString rowName(const QString& table, const QString& key, const QString& more = QString())
-{
-    return QStringLiteral("table %1, row \"%2\"%3").arg(table, key, more.isEmpty() ? QString() : ' ' + more);
-}
-
 // The first capacity (type 0) or absorbed-power (type 1) row of the field value, if any.
 void readPolynomial(clsDatabase& database, const QString& compressor, clsPolynomial& polynomial, int type,
                     std::int32_t field, double coefficientFactor)
@@ -29,7 +24,7 @@ void readPolynomial(clsDatabase& database, const QString& compressor, clsPolynom
     if (rows.isEOF())
         return;
     const CatalogueRow row(rows, compressor,
-                           rowName("tPolynomials", polynomial.Name(), QStringLiteral("fType %1 fField %2").arg(type).arg(field)));
+                           CatalogueRow::rowName("tPolynomials", polynomial.Name(), QStringLiteral("fType %1 fField %2").arg(type).arg(field)));
     for (int i = 1; i <= 10; ++i)
         polynomial.setC(i, row.coefficient(QStringLiteral("fC%1").arg(i), {coefficientFactor}));
 }
@@ -40,7 +35,7 @@ void readDischargeCorrelation(clsDatabase& database, const QString& compressor, 
         QStringLiteral("SELECT * FROM tPolynomials WHERE fPolynomialID=? AND fType=3 ORDER BY rowid"), {boundText(correlation.Name())});
     if (rows.isEOF())
         return;
-    const CatalogueRow row(rows, compressor, rowName("tPolynomials", correlation.Name(), QStringLiteral("fType 3")));
+    const CatalogueRow row(rows, compressor, CatalogueRow::rowName("tPolynomials", correlation.Name(), QStringLiteral("fType 3")));
     for (int i = 1; i <= 9; ++i)
         correlation.setC(i, row.coefficient(QStringLiteral("fC%1").arg(i)));
     correlation.setSh(row.coefficient(QStringLiteral("fField")));
@@ -60,7 +55,7 @@ bool clsCompressor::GetCompressorFromDb(clsDatabase& oDatabase, const clsProject
         {boundText(vRefrigerant), boundText(vserie), boundText(vModel)});
     if (rows.isEOF())
         return false;
-    const QString compressor = QStringLiteral("\"%1\" / \"%2\" / \"%3\"").arg(vRefrigerant, vserie, vModel);
+    const QString compressor = CatalogueRow::compressorName(vRefrigerant, vserie, vModel);
     const CatalogueRow row(rows, compressor, QStringLiteral("table tCompressors"));
 
     // 2. Key and currents.
@@ -124,7 +119,7 @@ bool clsCompressor::GetCompressorFromDb(clsDatabase& oDatabase, const clsProject
         if (isSeries(serie_, "PQM-GD")) {
             const auto code = textToNumber(inverter.ViSelected());
             if (!code)
-                throw CatalogueError(compressor, rowName("tPolynomials", PolynomialQ0().Name(), "fType 0"),
+                throw CatalogueError(compressor, CatalogueRow::rowName("tPolynomials", PolynomialQ0().Name(), "fType 0"),
                                      QStringLiteral("no volume-ratio variant can be used at this operating point"));
             vi_ = numberToText(*code / 10.0);
         }
@@ -144,7 +139,7 @@ bool clsCompressor::GetCompressorFromDb(clsDatabase& oDatabase, const clsProject
     const Recordset motors = oDatabase.Execute(
         QStringLiteral("SELECT * FROM tMotors WHERE fMotorID=? AND fhz=50 ORDER BY rowid"), {motorKey});
     if (!motors.isEOF()) {
-        const CatalogueRow motorRow(motors, compressor, rowName("tMotors", QString::number(motorKey), "fhz 50"));
+        const CatalogueRow motorRow(motors, compressor, CatalogueRow::rowName("tMotors", QString::number(motorKey), "fhz 50"));
         clsMotor& motor = Motor();
         motor.setID(motorRow.integer("fMotorId"));
         for (int i = 1; i <= 5; ++i)
@@ -164,7 +159,7 @@ bool clsCompressor::GetCompressorFromDb(clsDatabase& oDatabase, const clsProject
     Recordset curves = oDatabase.Execute(QStringLiteral("SELECT * FROM tLimits WHERE fLimitID=? ORDER BY rowid"),
                                          {boundText(envelopeKey)});
     for (int number = 1; !curves.isEOF(); curves.MoveNext(), ++number) {
-        const CatalogueRow curve(curves, compressor, rowName("tLimits", envelopeKey, QStringLiteral("curve %1").arg(number)));
+        const CatalogueRow curve(curves, compressor, CatalogueRow::rowName("tLimits", envelopeKey, QStringLiteral("curve %1").arg(number)));
         auto limit = std::make_shared<clsLimit>();
         try {
             for (const QPointF& point : readEnvelopeText(curve.text("fPoints")))

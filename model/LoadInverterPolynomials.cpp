@@ -23,7 +23,7 @@ void clearCoefficients(clsPolynomial& polynomial)
 void clsCompressor::LoadInverterPolynomials(clsDatabase& oDatabase, float TEvaporatingDew, float TCondensationDew,
                                             float InverterFrequency, double coefficientFactor)
 {
-    const QString compressor = QStringLiteral("\"%1\" / \"%2\" / \"%3\"").arg(refrigerant_, serie_, model_);
+    const QString compressor = CatalogueRow::compressorName(refrigerant_, serie_, model_);
     double bestRatio = -1e15;
     Recordset variants = oDatabase.Execute(
         hasVariableVI_
@@ -32,8 +32,9 @@ void clsCompressor::LoadInverterPolynomials(clsDatabase& oDatabase, float TEvapo
                              "ORDER BY fField, rowid"),
         {boundText(PolynomialQ0().Name())});
     for (; !variants.isEOF(); variants.MoveNext()) {
-        const CatalogueRow variant(variants, compressor, QStringLiteral("table tPolynomials, row \"%1\" fType 0 fField %2")
-                                                              .arg(PolynomialQ0().Name(), variants.value("fField").toString()));
+        const CatalogueRow variant(variants, compressor,
+                                   CatalogueRow::rowName("tPolynomials", PolynomialQ0().Name(),
+                                                         "fType 0 fField " + variants.value("fField").toString()));
         const QString code = variant.text("fField");
 
         const double kQ0 = InverterInfo().getKQ0(InverterFrequency);
@@ -45,9 +46,8 @@ void clsCompressor::LoadInverterPolynomials(clsDatabase& oDatabase, float TEvapo
             QStringLiteral("SELECT * FROM tPolynomials WHERE fPolynomialID=? AND fType=1 AND fField=? ORDER BY fField, rowid"),
             {boundText(polynomialPta().Name()), variants.value("fField")});
         if (!powerRows.isEOF()) {
-            const CatalogueRow powerRow(powerRows, compressor,
-                                        QStringLiteral("table tPolynomials, row \"%1\" fType 1 fField %2")
-                                            .arg(polynomialPta().Name(), code));
+            const CatalogueRow powerRow(
+                powerRows, compressor, CatalogueRow::rowName("tPolynomials", polynomialPta().Name(), "fType 1 fField " + code));
             const double kPta = InverterInfo().getKPta(InverterFrequency);
             for (int i = 1; i <= 10; ++i)
                 power.setC(i, powerRow.coefficient(QStringLiteral("fC%1").arg(i), {coefficientFactor, kPta}));
