@@ -1,0 +1,230 @@
+#include "tests/data/CatalogueFixture.h"
+
+#include "data/generator/CompressorPhysics.h"
+#include "data/generator/FluidLibraryProperties.h"
+#include "data/generator/LeastSquares.h"
+#include "data/generator/Polygon.h"
+#include "data/generator/RangeDescription.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+const RangeDescription& range()
+{
+    static const RangeDescription description = loadRangeDescription(dataPath("generator/range.json"));
+    return description;
+}
+
+const CatalogueDatabase& catalogue()
+{
+    static const CatalogueDatabase database;
+    return database;
+}
+
+std::vector<Point> envelopePoints(const std::string& text)
+{
+    std::vector<Point> points;
+    std::stringstream items(text);
+    std::string item;
+    while (std::getline(items, item, ';')) {
+        item.erase(std::remove(item.begin(), item.end(), '('), item.end());
+        item.erase(std::remove(item.begin(), item.end(), ')'), item.end());
+        const size_t comma = item.find(',');
+        points.push_back({std::stod(item.substr(0, comma)), std::stod(item.substr(comma + 1))});
+    }
+    return points;
+}
+
+bool isMissingMotorModel(const std::string& series, const std::string& model)
+{
+    for (const SeriesDescription& s : range().series)
+        for (const ModelDescription& m : s.models)
+            if (s.id == series && m.id == model)
+                return m.motor == MotorChoice::None;
+    return false;
+}
+
+std::set<double> fields(const std::string& id, int type)
+{
+    std::set<double> result;
+    for (const auto& row : catalogue().rows("SELECT fField FROM tPolynomials WHERE fPolynomialID = ? AND fType = ?",
+                                            {id, std::to_string(type)}))
+        result.insert(std::stod(row[0]));
+    return result;
+}
+
+} // namespace
+
+TEST(Catalogue, CommittedSqlIsTheGeneratorsOutput)
+{
+    const std::string committed = readFile(dataPath("catalogue.sql"));
+    const std::string generated = readFile(QUENDRIX_GENERATED_CATALOGUE);
+    if (committed == generated)
+        return;
+    std::istringstream a(committed), b(generated);
+    std::string lineA, lineB;
+    int line = 1;
+    while (true) {
+        const bool moreA = static_cast<bool>(std::getline(a, lineA));
+        const bool moreB = static_cast<bool>(std::getline(b, lineB));
+        if (!moreA && !moreB)
+            break;
+        if (moreA != moreB || lineA != lineB)
+            break;
+        ++line;
+    }
+    FAIL() << "data/catalogue.sql differs from the generator's output at line " << line << ":\n  committed: " << lineA
+           << "\n  generated: " << lineB << "\nRegenerate it with generate_catalogue and commit the result.";
+}
+
+TEST(Catalogue, EveryCapacityAndPowerFitStaysWithinOnePercent)
+{
+    std::istringstream report(readFile(QUENDRIX_CATALOGUE_FIT_REPORT));
+    std::string line;
+    int relativeFits = 0;
+    while (std::getline(report, line)) {
+        if (line.size() < 2 || line.substr(line.size() - 2) != " %")
+            continue;
+        const size_t tab = line.rfind('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        EXPECT_LT(std::stod(line.substr(tab + 1)), 1.0) << line;
+        ++relativeFits;
+    }
+    EXPECT_GT(relativeFits, 100);
+}
+
+TEST(Catalogue, EveryKeyACompressorNamesExists)
+{
+    const auto compressors = catalogue().rows(
+        "SELECT fSerieID, fModelID, fRefrigerantID, fPolynomialQ0ID, fPolynomialPassID, fPolynomialShID, fMotorFullID, "
+        "fMotorSmallID, fLimitID, fLimitEconomizedID, fHasFullSmallMotor FROM tCompressors");
+    ASSERT_FALSE(compressors.empty());
+    int missingMotors = 0;
+    for (const auto& c : compressors) {
+        const std::string name = c[0] + " " + c[1] + " " + c[2];
+        EXPECT_FALSE(fields(c[3], 0).empty()) << name;
+        EXPECT_FALSE(fields(c[4], 1).empty()) << name;
+        EXPECT_TRUE(c[5] == "-" || !fields(c[5], 3).empty()) << name;
+        for (int column : {6, 7}) {
+            const bool found = !catalogue().rows("SELECT 1 FROM tMotors WHERE fMotorID = ? AND fhz = 50", {c[column]}).empty();
+            if (!found)
+                ++missingMotors;
+            EXPECT_EQ(found, !isMissingMotorModel(c[0], c[1])) << name;
+        }
+        for (int column : {8, 9})
+            EXPECT_FALSE(catalogue().rows("SELECT 1 FROM tLimits WHERE fLimitID = ? AND fType = 0", {c[column]}).empty())
+                << name;
+        EXPECT_FALSE(catalogue().rows("SELECT 1 FROM tRefrigeranti WHERE fRefrigeranteId = ?", {c[2]}).empty()) << name;
+    }
+    EXPECT_GT(missingMotors, 0) << "the range keeps a model without motor data";
+}
+
+TEST(Catalogue, EveryLimitCurveIsClosedWithAtLeastFourPoints)
+{
+    const auto limits = catalogue().rows("SELECT fLimitID, fType, fPoints FROM tLimits");
+    ASSERT_FALSE(limits.empty());
+    for (const auto& l : limits) {
+        const std::vector<Point> points = envelopePoints(l[2]);
+        ASSERT_GE(points.size(), 4u) << l[0] << " type " << l[1];
+        EXPECT_EQ(points.front().x, points.back().x) << l[0] << " type " << l[1];
+        EXPECT_EQ(points.front().y, points.back().y) << l[0] << " type " << l[1];
+    }
+}
+
+TEST(Catalogue, InverterRowsBelongExactlyToTheThreeInverterSeries)
+{
+    const std::set<std::string> inverterSeries{"PQM-GB", "PQM-GC", "PQM-GD"};
+    for (const auto& c : catalogue().rows("SELECT fSerieID, fModelID, fHasInverter, fPolynomialQ0ID FROM tCompressors")) {
+        const bool inverter = inverterSeries.count(c[0]) > 0;
+        EXPECT_EQ(c[2] != "0", inverter) << c[0] << " " << c[1];
+        if (!inverter)
+            continue;
+        const std::set<double> expected = c[0] == "PQM-GD" ? std::set<double>{22, 26, 30} : std::set<double>{100};
+        EXPECT_EQ(fields(c[3], 0), expected) << c[0] << " " << c[1];
+        EXPECT_EQ(fields(c[3], 1), expected) << c[0] << " " << c[1];
+    }
+}
+
+TEST(Catalogue, StepAndSpeedRowsFollowTheSeries)
+{
+    for (const auto& c : catalogue().rows("SELECT fSerieID, fModelID, fPolynomialQ0ID FROM tCompressors WHERE fHasInverter = 0")) {
+        const auto series = std::find_if(range().series.begin(), range().series.end(), [&](const SeriesDescription& s) { return s.id == c[0]; });
+        ASSERT_NE(series, range().series.end());
+        std::set<double> expected;
+        for (int v : series->speeds.empty() ? series->steps : series->speeds)
+            expected.insert(v);
+        EXPECT_EQ(fields(c[2], 0), expected) << c[0] << " " << c[1];
+        EXPECT_EQ(fields(c[2], 1), expected) << c[0] << " " << c[1];
+    }
+}
+
+TEST(Catalogue, RefrigerantComponentsAreFluidFilesWhoseFractionsMakeOne)
+{
+    for (const auto& r : catalogue().rows("SELECT fRefrigeranteId FROM tRefrigeranti")) {
+        double sum = 0;
+        const auto components = catalogue().rows("SELECT fFluido, fPFluido FROM tFluidi WHERE fRefrigeranteId = ?", {r[0]});
+        ASSERT_FALSE(components.empty()) << r[0];
+        for (const auto& c : components) {
+            EXPECT_TRUE(std::filesystem::exists(dataPath("Fluids/" + c[0]))) << c[0];
+            sum += std::stod(c[1]);
+        }
+        EXPECT_NEAR(sum, 1, 1e-9) << r[0];
+    }
+}
+
+// On the 5 K grid of each application limit at full load: capacity rises with the evaporating
+// and falls with the condensing temperature, and the COP stays within what real machines reach.
+TEST(Catalogue, CapacityAndCopBehaveLikeRealCompressors)
+{
+    const auto compressors = catalogue().rows(
+        "SELECT c.fSerieID, c.fModelID, c.fRefrigerantID, c.fPolynomialQ0ID, l.fPoints, "
+        "(SELECT MAX(fField) FROM tPolynomials p WHERE p.fPolynomialID = c.fPolynomialQ0ID AND p.fType = 0 AND p.fField <= 1450) "
+        "FROM tCompressors c JOIN tLimits l ON l.fLimitID = c.fLimitID AND l.fType = 0");
+    ASSERT_FALSE(compressors.empty());
+    for (const auto& c : compressors) {
+        const std::string name = c[0] + " " + c[1] + " " + c[2];
+        const double field = std::stod(c[5]);
+        const std::vector<double> q = catalogue().polynomial(c[3], 0, field);
+        const std::vector<double> p = catalogue().polynomial(c[3], 1, field);
+        for (const Point& g : gridInside(Polygon(envelopePoints(c[4])))) {
+            const double capacity = evaluate(q, capacityTerms, g.x, g.y);
+            EXPECT_GT(evaluate(q, capacityTerms, g.x + 1, g.y), capacity) << name << " at " << g.x << "/" << g.y;
+            EXPECT_LT(evaluate(q, capacityTerms, g.x, g.y + 1), capacity) << name << " at " << g.x << "/" << g.y;
+            const double cop = capacity / evaluate(p, capacityTerms, g.x, g.y);
+            EXPECT_GT(cop, 0.8) << name << " at " << g.x << "/" << g.y;
+            EXPECT_LT(cop, 10) << name << " at " << g.x << "/" << g.y;
+        }
+    }
+}
+
+// The committed polynomials against the physics itself, for one compressor: the fit report
+// cannot hide a fault of the writer.
+TEST(Catalogue, CommittedPolynomialsReproduceThePhysics)
+{
+    const SeriesDescription& series = *std::find_if(range().series.begin(), range().series.end(),
+                                                    [](const SeriesDescription& s) { return s.id == "KVT-A"; });
+    const ModelDescription& model = *std::find_if(series.models.begin(), series.models.end(),
+                                                  [](const ModelDescription& m) { return m.id == "J21"; });
+    FluidLibraryProperties fluid(dataPath("Fluids"), range().refrigerant("R134A").components);
+    RatingCycle cycle(fluid);
+    const std::string id = "KVT-A J21 R134A";
+    const auto envelope = catalogue().rows("SELECT fPoints FROM tLimits WHERE fLimitID = 'KVT-A R134A' AND fType = 0");
+    ASSERT_EQ(envelope.size(), 1u);
+    for (double step : {100.0, 50.0}) {
+        const std::vector<double> q = catalogue().polynomial(id, 0, step);
+        const std::vector<double> p = catalogue().polynomial(id, 1, step);
+        for (const Point& g : gridInside(Polygon(envelopePoints(envelope[0][0])))) {
+            const Performance physics = perform(series.kind, model, {step / 100, 1, 0}, cycle, g);
+            EXPECT_NEAR(evaluate(q, capacityTerms, g.x, g.y) / physics.capacity, 1, 0.01) << step << "% at " << g.x << "/" << g.y;
+            EXPECT_NEAR(evaluate(p, capacityTerms, g.x, g.y) / physics.power, 1, 0.01) << step << "% at " << g.x << "/" << g.y;
+        }
+    }
+}
