@@ -48,7 +48,7 @@ bool clsCompressor::GetCompressorFromDb(clsDatabase& oDatabase, const clsProject
                                         std::int32_t eMotorHz, std::int32_t eMotorRPm, std::int32_t eMotorSizeSelected,
                                         bool limitwitheco, std::uint8_t vLoad)
 {
-    // 1. The compressor row.
+    // The compressor row.
     const Recordset rows = oDatabase.Execute(
         QStringLiteral("SELECT tCompressors.* FROM tCompressors WHERE fRefrigerantID=? AND fSerieID=? AND fModelID=? "
                        "ORDER BY tCompressors.fRefrigerantID, tCompressors.fSerieID, tCompressors.fModelID"),
@@ -58,7 +58,7 @@ bool clsCompressor::GetCompressorFromDb(clsDatabase& oDatabase, const clsProject
     const QString compressor = CatalogueRow::compressorName(vRefrigerant, vserie, vModel);
     const CatalogueRow row(rows, compressor, QStringLiteral("table tCompressors"));
 
-    // 2. Key and currents.
+    // Key and currents.
     refrigerant_ = row.text("fRefrigerantID");
     serie_ = row.text("fSerieID");
     model_ = row.text("fModelID");
@@ -67,13 +67,13 @@ bool clsCompressor::GetCompressorFromDb(clsDatabase& oDatabase, const clsProject
     sequence_ = row.textOrEmpty("fSequence");
     vi_ = row.textOrEmpty("fVI");
 
-    // 3. Polynomial names and the capacity step.
+    // Polynomial names and the capacity step.
     polynomialPta().setName(row.text("fPolynomialPassID"));
     polynomialPta().setLoad(vLoad);
     PolynomialQ0().setName(row.text("fPolynomialQ0ID"));
     PolynomialQ0().setLoad(vLoad);
 
-    // 4. Inverter.
+    // Inverter.
     hasInvert_ = row.truth("fhasInverter");
     hasVariableVI_ = hasInvert_ && isSeries(serie_, "PQM-GD");
     clsInverter& inverter = InverterInfo();
@@ -87,7 +87,7 @@ bool clsCompressor::GetCompressorFromDb(clsDatabase& oDatabase, const clsProject
     inverter.setCaC2(row.number("fInverterCaC2"));
     inverter.setCaC3(row.number("fInverterCaC3"));
 
-    // 5. The motor: the full one unless the model has two and the small one is chosen
+    // The motor: the full one unless the model has two and the small one is chosen
     // (or, left to the model, is its default).
     hasFullSmallMotor_ = row.truth("fhasFullSmallMotor");
     isMotorSmallDefault_ = row.truth("fisSmallMotorStandard");
@@ -98,7 +98,7 @@ bool clsCompressor::GetCompressorFromDb(clsDatabase& oDatabase, const clsProject
     if (motorType == 0)
         fla_ = fla2_;
 
-    // 6. Discharge correction, economizer, oil cooling, K value.
+    // Discharge correction, economizer, oil cooling, K value.
     ctsca_ = row.single("fCtsca");
     Economizer().setKForo(row.number("fKForo"));
     Economizer().setKPerdita(row.number("fKPerdita"));
@@ -106,12 +106,12 @@ bool clsCompressor::GetCompressorFromDb(clsDatabase& oDatabase, const clsProject
     oilCoolingLimit_ = row.number(limitwitheco ? "fOilCoolingLimitEco" : "fOilCoolingLimit");
     KValues().setValue1(row.number("fValue1"));
 
-    // 7. 60 Hz supply raises capacity and power by 1.2, except for DNR-H, whose rows
+    // 60 Hz supply raises capacity and power by 1.2, except for DNR-H, whose rows
     // are per motor speed.
     const bool speedRows = isSeries(serie_, "DNR-H");
     const double coefficientFactor = eMotorHz == 60 && !speedRows ? 1.2 : 1.0;
 
-    // 8. Capacity and absorbed power.
+    // Capacity and absorbed power.
     if (hasInvert_) {
         LoadInverterPolynomials(oDatabase, static_cast<float>(oProjectConditions.TEvaporatingDew()),
                                 static_cast<float>(oProjectConditions.TCondensationDew()),
@@ -130,11 +130,11 @@ bool clsCompressor::GetCompressorFromDb(clsDatabase& oDatabase, const clsProject
                        coefficientFactor);
     }
 
-    // 9. Discharge-temperature correlation.
+    // Discharge-temperature correlation.
     PolynomialSh().setName(row.text("fPolynomialShID"));
     readDischargeCorrelation(oDatabase, compressor, PolynomialSh());
 
-    // 10. Motor data always come from the 50 Hz row.
+    // Motor data always come from the 50 Hz row.
     const std::int32_t motorKey = row.integer(motorType != 1 ? "fMotorSmallID" : "fMotorFullID");
     const Recordset motors = oDatabase.Execute(
         QStringLiteral("SELECT * FROM tMotors WHERE fMotorID=? AND fhz=50 ORDER BY rowid"), {motorKey});
@@ -154,7 +154,7 @@ bool clsCompressor::GetCompressorFromDb(clsDatabase& oDatabase, const clsProject
         motor.setNominalPower(motorRow.textOrEmpty("FNominalPower"));
     }
 
-    // 11. Envelope, one row per curve, in the catalogue's order.
+    // Envelope, one row per curve, in the catalogue's order.
     const QString envelopeKey = row.textOrEmpty(limitwitheco ? "fLimitEconomizedID" : "fLimitID");
     Recordset curves = oDatabase.Execute(QStringLiteral("SELECT * FROM tLimits WHERE fLimitID=? ORDER BY rowid"),
                                          {boundText(envelopeKey)});
