@@ -37,7 +37,8 @@ void CompressorCalculation::capacityAndPower()
     step("Tlba", none, T, [&] { return number("Tcb") - 5; });
     step("Hcb", none, H, [&] { return states_.enthalpy(number("Tcb"), number("Pc")); });
     step("hlba", none, H, [&] { return states_.enthalpy(number("Tlba"), number("Pc")); });
-    step("HE", none, none, [&] { return states_.enthalpy(number("Ted"), number("Pe")); });
+    // The liquid cooled down to the evaporating pressure: the economizer's upper bound.
+    step("HE", none, none, [&] { return states_.saturatedLiquidEnthalpy(number("Pe")); });
     step("Q010", QStringLiteral("Potenza frigo di riferimento"), QStringLiteral("KW"), [&] {
         return capacityPolynomialValue(compressor_.PolynomialQ0(), number("Ted"), number("Tcd"));
     });

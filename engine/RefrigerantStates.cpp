@@ -64,6 +64,16 @@ double RefrigerantStates::enthalpyFromEntropy(double pressure, double entropy) c
     return checked::finite(refprop_.Enthalpy(pressure, pressureCode, entropy, entropyCode));
 }
 
+double RefrigerantStates::entropyFromEnthalpy(double pressure, double enthalpy) const
+{
+    return checked::finite(refprop_.Entropy(pressure, pressureCode, enthalpy, enthalpyCode));
+}
+
+double RefrigerantStates::saturatedLiquidEnthalpy(double pressure) const
+{
+    return enthalpy(bubbleTemperature(pressure) - 1e-4, pressure);
+}
+
 QString RefrigerantStates::refrigerant() const
 {
     return refprop_.Refrigerant();

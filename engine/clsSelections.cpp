@@ -3,6 +3,7 @@
 #include "core/ModuleApplication.h"
 #include "core/Numbers.h"
 #include "engine/CompressorCalculation.h"
+#include "engine/EconomizerCycle.h"
 #include "engine/SelectionPercent.h"
 #include "engine/SelectionQuery.h"
 #include "engine/StepRunner.h"
@@ -23,7 +24,8 @@ QString faultText(const std::exception& failure)
 
 } // namespace
 
-clsSelections::clsSelections(QObject* parent) : QObject(parent), list_(std::make_unique<CompressorList>())
+clsSelections::clsSelections(QObject* parent)
+    : QObject(parent), list_(std::make_unique<CompressorList>()), ecoCycle_(evaluateEconomizerCycle)
 {
 }
 
