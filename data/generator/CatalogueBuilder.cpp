@@ -229,8 +229,9 @@ private:
         const double r70 = 70 / nominalFrequency;
         const double powerAt70 = maxPower * r70 * evaluate(row.inverterPta, quadraticTerms, r70, 0) + maxPower * r70;
         row.inverterCa = inverterPowerFactor(powerAt70);
-        // The drive's current limit: 15 % above the current at full power and 50 Hz.
-        row.fla = round(1.15 * inverterCurrent(maxPower, row.inverterCa), 0.1);
+        // The drive's rated current: 5 % above the largest current at 50 Hz, so that the
+        // economizer, which needs 15 % in hand, runs at ordinary points and not near the top.
+        row.fla = round(1.05 * inverterCurrent(maxPower, row.inverterCa), 0.1);
     }
 
     // The port sits where the screw has compressed to about 0.7 of its built-in volume ratio
