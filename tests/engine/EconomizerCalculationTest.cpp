@@ -1,0 +1,139 @@
+#include "tests/engine/EngineCatalogue.h"
+
+#include "core/Numbers.h"
+#include "engine/clsSelections.h"
+
+#include <cmath>
+
+namespace {
+
+// Economized compressors of the fixture with the fluid library, through a whole run.
+class EconomizerCalculation : public EngineCatalogue
+{
+protected:
+    const clsCompressor& select(const char* serie, const char* model, int mode, double eco)
+    {
+        auto c = conditions(-5, 45);
+        c->setEcoCalculateMode(mode);
+        c->setEco(eco);
+        c->setOilCoolingCalculateMode(oilCoolingMode);
+        selections.Selection(c, serie, model, "R134A");
+        EXPECT_EQ(selections.Count(), 1);
+        return *selections.Item(1);
+    }
+
+    // Q0 and the capacity bound of mode 2 of the compressor without economizer.
+    std::pair<double, double> capacityRange(const char* model)
+    {
+        const clsCompressor& plain = select("TSTE", model, 0, 0);
+        const double q0 = value(plain, "Q0");
+        return {q0, q0 + value(plain, "Mbase") * (value(plain, "Hl") - value(plain, "HE")) / 3600};
+    }
+
+    void expectConsistentCycle(const clsCompressor& c)
+    {
+        const double meco = value(c, "meco");
+        const double mev = value(c, "Mev");
+        EXPECT_NEAR(mev * (value(c, "H3") - value(c, "H31")), meco * (value(c, "H7") - value(c, "H3")),
+                    1e-9 * mev * value(c, "H3"));
+        const double loss = 0.0005 / 1 * (value(c, "D7") / value(c, "D9D")) * meco;
+        EXPECT_NEAR(value(c, "Peco"), value(c, "P9") + loss, 1e-5);
+        EXPECT_DOUBLE_EQ(value(c, "P9"), value(c, "Pe") * 1.8);
+        double ptaEco = value(c, "Pta") + meco * (value(c, "h2") - value(c, "H71")) / (3600 * value(c, "EtaComp1"));
+        if (c.KValues().hasValue1())
+            ptaEco *= c.KValues().Value1();
+        EXPECT_NEAR(value(c, "PtaEco"), ptaEco, 1e-12 * ptaEco);
+        EXPECT_NEAR(value(c, "CopEco"), (value(c, "Q0") + value(c, "Qeco")) / ptaEco, 1e-12);
+        EXPECT_NEAR(value(c, "QcEco"), value(c, "Qc") * (meco / value(c, "Mbase") + 1), 1e-9);
+    }
+
+    clsSelections selections;
+    int oilCoolingMode = 0;
+};
+
+TEST_F(EconomizerCalculation, GivenCapacityConverges)
+{
+    const auto [q0, bound] = capacityRange("E1");
+    ASSERT_GT(bound, q0 + 1);
+    const double eco = q0 + (bound - q0) / 3;
+    const clsCompressor& c = select("TSTE", "E1", 2, eco);
+    EXPECT_EQ(names(c.Messages().Error()), QStringList{});
+    EXPECT_NEAR(value(c, "Q0") + value(c, "Qeco"), eco, 0.05);
+    EXPECT_EQ(value(c, "EcoOK"), 0);
+    expectConsistentCycle(c);
+    // Without ctsca and with empty texts.
+    EXPECT_EQ(c.Variables().Item("H21")->Description(), "");
+}
+
+TEST_F(EconomizerCalculation, PowerCorrectionAndOilCooling)
+{
+    oilCoolingMode = 2;
+    const auto [q0, bound] = capacityRange("E2");
+    const clsCompressor& c = select("TSTE", "E2", 2, q0 + (bound - q0) / 3);
+    EXPECT_EQ(names(c.Messages().Error()), QStringList{});
+    expectConsistentCycle(c);
+    ASSERT_GT(value(c, "T2"), 60);
+    const double pcool = (value(c, "Meco") + value(c, "Mev")) * (value(c, "h2") - value(c, "H2cool")) / 3600;
+    EXPECT_NEAR(value(c, "Pcool"), pcool, 1e-12 * pcool);
+    EXPECT_EQ(value(c, "Pra"), value(c, "Pcool"));
+}
+
+TEST_F(EconomizerCalculation, OilCoolingOffKeepsTheEconomizedCoolingAtZero)
+{
+    const auto [q0, bound] = capacityRange("E1");
+    const clsCompressor& c = select("TSTE", "E1", 2, q0 + (bound - q0) / 3);
+    EXPECT_EQ(value(c, "Pcool"), 0);
+    EXPECT_EQ(value(c, "Pra"), 0);
+    EXPECT_FALSE(c.Variables().Exist("H2cool"));
+}
+
+TEST_F(EconomizerCalculation, CapacityThresholds)
+{
+    const auto [q0, bound] = capacityRange("E1");
+    const double reachable = roundThroughFormat(q0, "#.0");
+    struct Case
+    {
+        double eco;
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {reachable - 0.01, keys({"23"})},
+        {bound, keys({"24"})},
+        {bound + 1, keys({"24"})},
+    };
+    for (const Case& k : cases) {
+        const clsCompressor& c = select("TSTE", "E1", 2, k.eco);
+        EXPECT_EQ(names(c.Messages().Error()), k.errors) << k.eco;
+        EXPECT_FALSE(c.Variables().Exist("Mev")) << k.eco;
+        EXPECT_EQ(value(c, "QcEco"), value(c, "Qc")) << k.eco;
+    }
+    // Q0 rounded to one decimal passes the first check.
+    EXPECT_FALSE(names(select("TSTE", "E1", 2, reachable).Messages().Error()).contains("messages.message23"));
+}
+
+TEST_F(EconomizerCalculation, ApproachTargetWithThePlateModel)
+{
+    const clsCompressor& c = select("TSTE", "E1", 1, 5);
+    EXPECT_EQ(c.Variables().Item("EcoModel")->value().toText(), "Piastra");
+    EXPECT_NEAR(value(c, "T31") - value(c, "T7D"), 5, 0.01);
+    EXPECT_EQ(names(c.Messages().Error()), QStringList{});
+    EXPECT_EQ(value(c, "EcoOK"), 0);
+    EXPECT_DOUBLE_EQ(value(c, "TSat"), GetRefprop("R134A")->Temperature(value(c, "Peco"), 1, 2));
+    expectConsistentCycle(c);
+}
+
+TEST_F(EconomizerCalculation, AnApproachOnlyTheTankReachesMissesItsTarget)
+{
+    const clsCompressor& c = select("TSTE", "E1", 1, 30);
+    EXPECT_EQ(c.Variables().Item("EcoModel")->value().toText(), "Tank");
+    EXPECT_EQ(names(c.Messages().Error()), keys({"25"}));
+}
+
+TEST_F(EconomizerCalculation, AnInverterWithoutCurrentReserveIsRefused)
+{
+    const clsCompressor& c = select("PQM-GB", "G2", 1, 5);
+    EXPECT_EQ(names(c.Messages().Error()), keys({"37"}));
+    EXPECT_FALSE(c.Variables().Exist("Mev"));
+}
+
+} // namespace
