@@ -33,19 +33,12 @@ Container::Container(const QString& name, QWidget* parent) : ControlBase(name, p
 
 QList<QWidget*> Container::Controls() const
 {
-    QList<QWidget*> result;
-    for (QObject* child : controls_)
-        result.append(static_cast<QWidget*>(child));
-    return result;
+    return controls_.list();
 }
 
 void Container::childEvent(QChildEvent* event)
 {
-    // Qt reorders children() when one is raised; the collection keeps the order of adding.
-    if (event->added() && event->child()->isWidgetType() && !controls_.contains(event->child()))
-        controls_.append(event->child());
-    else if (event->removed())
-        controls_.removeAll(event->child());
+    controls_.track(*event);
     ControlBase::childEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ContainedControls.h"
 #include "controls/ControlBase.h"
 #include "controls/DesignStore.h"
 
@@ -103,7 +104,7 @@ private:
     void drawLine(QPainter& painter, quint32 color, double x1, double y1, double x2, double y2);
     bool onOwnSurface(const QMouseEvent* event) const;
 
-    QList<QObject*> controls_;
+    ContainedControls controls_;
     QString captionText_ = QStringLiteral("Caption");
     quint32 backColor_ = 0x8000000F;
     quint32 captionForeColor_ = 0;
