@@ -1,10 +1,13 @@
 #include "core/CatalogueAccount.h"
 #include "core/ModuleApplication.h"
 #include "core/Numbers.h"
+#include "core/Recordset.h"
 #include "model/SHARED.h"
 #include "model/clsRefprop.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestCatalogue.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -12,24 +15,29 @@ namespace {
 
 using namespace PropertyCode;
 
-// The shared object and the global catalogue connection on the refrigerant fixture. The
-// fluid files are found relative to the current folder, the program folder of the build.
-class RefpropTest : public ::testing::Test
+// The global catalogue connection on a test program folder, with no shared object before
+// and after. The fluid files are found relative to the current folder, the program folder
+// of the build.
+class CatalogueSession
 {
-protected:
-    RefpropTest()
+public:
+    explicit CatalogueSession(const TestProgramFolder& folder)
     {
         const CatalogueAccount account = builtInCatalogueAccount();
         EXPECT_TRUE(oDatabase().Connect(folder.connectionString(account.userName, account.password)));
         setSharedRefprop(nullptr);
     }
 
-    ~RefpropTest() override
+    ~CatalogueSession()
     {
         setSharedRefprop(nullptr);
         releaseDatabase();
     }
+};
 
+class RefpropTest : public ::testing::Test
+{
+protected:
     // Blends need the library's mixture model; until it answers, their tests say so and stop.
     std::shared_ptr<clsRefprop> blend(const QString& refrigerant)
     {
@@ -43,6 +51,7 @@ protected:
     }
 
     TestProgramFolder folder{QStringLiteral("refrigerants")};
+    CatalogueSession session{folder};
 };
 
 TEST_F(RefpropTest, GetRefpropKeepsTheObjectForTheSameRefrigerantInAnyCase)
@@ -235,6 +244,32 @@ TEST_F(RefpropTest, BlendDewAndBubbleTemperatures)
     EXPECT_LT(dew - bubble, 8);
     EXPECT_NEAR(r407c->Pressure(dew, 2), p, 1e-8);
     EXPECT_NEAR(r407c->Pressure(bubble, 1), p, 1e-8);
+}
+
+// What the selection engine relies on: every refrigerant of the program's own catalogue
+// sets up and answers in unit system 0.
+TEST(SampleCatalogue, EveryRefrigerantAnswersInSystemZero)
+{
+    TestProgramFolder folder{QString()};
+    for (const char* name : {"db.mdb", "db"})
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QUENDRIX_PROGRAM_DIR") + "/" + name, folder.file(name)));
+    CatalogueSession session(folder);
+
+    int refrigerants = 0;
+    for (Recordset rows = oDatabase().Execute("SELECT fRefrigeranteId FROM tRefrigeranti ORDER BY fRefrigeranteId");
+         !rows.isEOF(); rows.MoveNext()) {
+        const QString refrigerant = rows.value("fRefrigeranteId").toString();
+        const auto refprop = GetRefprop(refrigerant);
+        EXPECT_EQ(refprop->Convert().Tunits(), "C") << refrigerant.toStdString();
+        for (double t : {-30.0, 0.0, 40.0}) {
+            const double dew = refprop->Pressure(t, 2);
+            EXPECT_NEAR(refprop->Temperature(dew, Pressure), t, 1e-8) << refrigerant.toStdString();
+            const double hVapour = refprop->Enthalpy(t + 10, Temperature, dew, Pressure);
+            EXPECT_NEAR(refprop->Temperature(dew, Pressure, 2, hVapour, Enthalpy), t + 10, 1e-7) << refrigerant.toStdString();
+        }
+        ++refrigerants;
+    }
+    EXPECT_GE(refrigerants, 1);
 }
 
 } // namespace
