@@ -1,0 +1,149 @@
+// Whole selection runs over the program's sample catalogue, database reads included.
+#include "core/CatalogueAccount.h"
+#include "core/ModuleApplication.h"
+#include "core/ProgramFolder.h"
+#include "engine/clsSelections.h"
+#include "model/SHARED.h"
+#include "model/clsProjectConditions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The catalogue of the build's program folder, connected once; the fluid files are
+// found from there.
+void connectProgramCatalogue()
+{
+    static int argc = 1;
+    static char name[] = "bench_engine";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    static const bool connected = [] {
+        const QString folder = QStringLiteral(QUENDRIX_PROGRAM_DIR);
+        overrideProgramFolder(folder);
+        QDir::setCurrent(folder);
+        const CatalogueAccount account = builtInCatalogueAccount();
+        const bool open = oDatabase().Connect(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Password=%1;User ID=%2;"
+                                                             "Data Source=%3/db.mdb;Jet OLEDB:System database=%3/db")
+                                                  .arg(account.password, account.userName, folder));
+        // Registered after everything the connection made, so it runs first at exit.
+        std::atexit(releaseDatabase);
+        return open;
+    }();
+    if (!connected)
+        throw std::runtime_error("the program catalogue cannot be opened");
+}
+
+QStringList seriesOf(const QString& refrigerant)
+{
+    QStringList series;
+    Recordset rows = oDatabase().Execute(
+        QStringLiteral("Select distinct fSerieID from tCompressors where fRefrigerantID=? order by fSerieID"),
+        {refrigerant});
+    for (; !rows.isEOF(); rows.MoveNext())
+        series << rows.value(QStringLiteral("fSerieID")).toString();
+    return series;
+}
+
+std::shared_ptr<clsProjectConditions> conditions(int ecoMode, double eco)
+{
+    auto c = std::make_shared<clsProjectConditions>();
+    c->setTEvaporatingDew(-5);
+    c->setTCondensationDew(45);
+    c->setSuperHeat(10);
+    c->setSubCooling(5);
+    c->setStepCapacity(100);
+    c->setMotorSize(-1);
+    c->setMotorVoltage(400);
+    c->setMotorHz(50);
+    c->setMotorRPM(1450);
+    c->setOilCooling(70);
+    c->setOilCoolingCalculateMode(1);
+    c->setInverterFrequency(50);
+    c->setEcoCalculateMode(ecoMode);
+    c->setEco(eco);
+    return c;
+}
+
+// Runs every series of R134A (or only those given); counts the compressors calculated.
+void runSelections(benchmark::State& state, int ecoMode, double eco, const QStringList& onlySeries = {})
+{
+    connectProgramCatalogue();
+    const QStringList series = onlySeries.isEmpty() ? seriesOf(QStringLiteral("R134A")) : onlySeries;
+    const auto c = conditions(ecoMode, eco);
+    GetRefprop(QStringLiteral("R134A"));
+    double compressors = 0;
+    for (auto _ : state) {
+        compressors = 0;
+        for (const QString& serie : series) {
+            clsSelections selections;
+            selections.Selection(c, serie, QStringLiteral("*"), QStringLiteral("R134A"));
+            compressors += selections.Count();
+        }
+    }
+    state.counters["compressors"] = compressors;
+    state.counters["time_per_compressor"]
+        = benchmark::Counter(compressors, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void EveryR134ACompressorWithoutEconomizer(benchmark::State& state)
+{
+    runSelections(state, 0, 0);
+}
+BENCHMARK(EveryR134ACompressorWithoutEconomizer)->Unit(benchmark::kMillisecond);
+
+// The series whose models have an economizer port.
+const QStringList economizerSeries{QStringLiteral("KVT-YA"), QStringLiteral("PQM-B"), QStringLiteral("PQM-GC")};
+
+void EconomizerModelsGivenApproach(benchmark::State& state)
+{
+    runSelections(state, 1, 5, economizerSeries);
+}
+BENCHMARK(EconomizerModelsGivenApproach)->Unit(benchmark::kMillisecond);
+
+// Each economizer model with a capacity target a third of the way from Q0 to the
+// largest capacity the economizer can give.
+void EconomizerModelsGivenCapacity(benchmark::State& state)
+{
+    connectProgramCatalogue();
+    struct Target
+    {
+        QString serie, model;
+        double eco;
+    };
+    std::vector<Target> targets;
+    for (const QString& serie : economizerSeries) {
+        clsSelections plain;
+        plain.Selection(conditions(0, 0), serie, QStringLiteral("*"), QStringLiteral("R134A"));
+        for (const clsCompressor* compressor : plain) {
+            const clsVariables& v = compressor->Variables();
+            auto number = [&](const char* symbol) { return v.Item(symbol)->value().toDouble(); };
+            const double q0 = number("Q0");
+            const double bound = q0 + number("Mbase") * (number("Hl") - number("HE")) / 3600;
+            targets.push_back({serie, compressor->Model(), q0 + (bound - q0) / 3});
+        }
+    }
+    double compressors = 0;
+    for (auto _ : state) {
+        compressors = 0;
+        for (const Target& target : targets) {
+            clsSelections selections;
+            selections.Selection(conditions(2, target.eco), target.serie, target.model, QStringLiteral("R134A"));
+            compressors += selections.Count();
+        }
+    }
+    state.counters["compressors"] = compressors;
+    state.counters["time_per_compressor"]
+        = benchmark::Counter(compressors, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(EconomizerModelsGivenCapacity)->Unit(benchmark::kMillisecond);
+
+} // namespace
