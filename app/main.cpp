@@ -1,4 +1,5 @@
-#include "app/PlaceholderWindows.h"
+#include "app/ProgramWindows.h"
+#include "core/FontSubstitutions.h"
 #include "core/ModuleApplication.h"
 
 #include <QApplication>
@@ -6,11 +7,12 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    installFontSubstitutions();
     QCoreApplication::setOrganizationName(QStringLiteral("Holmvak"));
     QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUENDRIX_VERSION));
 
-    PlaceholderWindows windows;
+    ProgramWindows windows;
     if (!Main(windows))
         return 0;
     const int exitCode = app.exec();

@@ -1,3 +1,5 @@
+#include "core/FontSubstitutions.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@ int main(int argc, char** argv)
     // Settings and other per-user files go to a test location, never the user's own.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    installFontSubstitutions();
     QCoreApplication::setOrganizationName(QStringLiteral("Holmvak"));
     QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,27 @@
+#include "app/ProgramWindows.h"
+
+#include "shell/Frmsplash.h"
+#include "shell/MDIMain.h"
+
+ProgramWindows::ProgramWindows() = default;
+
+ProgramWindows::~ProgramWindows()
+{
+    delete splash_;
+}
+
+void ProgramWindows::showSplash()
+{
+    splash_ = new Frmsplash();
+    splash_->show();
+}
+
+void ProgramWindows::showMainWindow()
+{
+    main_ = std::make_unique<MDIMain>();
+    QObject::connect(main_.get(), &MDIMain::firstActivated, main_.get(), [this] {
+        if (splash_)
+            splash_->deleteLater();
+    });
+    main_->showMaximized();
+}

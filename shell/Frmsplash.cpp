@@ -1,0 +1,83 @@
+#include "shell/Frmsplash.h"
+
+#include "controls/TwipsGeometry.h"
+#include "core/ModuleApplication.h"
+#include "shell/ScreenPlacement.h"
+#include "shell/VersionText.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QSvgRenderer>
+#include <QTimer>
+
+namespace {
+
+QLabel* tahomaLabel(const QString& name, const QString& text, double points, const TwipsRect& twips, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    label->setFont(font);
+    placeWidget(label, twips);
+    return label;
+}
+
+} // namespace
+
+Frmsplash::Frmsplash(std::chrono::milliseconds wait)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), wait_(wait)
+{
+    setObjectName(QStringLiteral("Frmsplash"));
+    resize(twipsToPixels(4485), twipsToPixels(5040));
+
+    picture1_ = new QLabel(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    placeWidget(picture1_, {0, 0, 4470, 5025});
+    QPixmap picture(picture1_->size());
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        QSvgRenderer(QStringLiteral(":/shell/pictures/splash.svg")).render(&painter);
+    }
+    picture1_->setPixmap(picture);
+
+    lblVersion_ = tahomaLabel(QStringLiteral("lblVersion"), QString(), 8.25, {3600, 4800, 855, 255}, picture1_);
+    lblVersion_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QPalette grey = lblVersion_->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    lblVersion_->setPalette(grey);
+
+    lblAlphaVersion_ =
+        tahomaLabel(QStringLiteral("lblAlphaVersion"), QStringLiteral("Alpha version"), 27.75, {360, 2160, 3975, 735}, picture1_);
+    lblAlphaVersion_->setAlignment(Qt::AlignCenter);
+    lblAlphaVersion_->setVisible(isAlphaVersion());
+}
+
+void Frmsplash::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (activated_)
+        return;
+    activated_ = true;
+    // Queued, so that the start-up's one yield runs it: window managers seldom activate
+    // a frameless splash.
+    QTimer::singleShot(0, this, &Frmsplash::Form_Activate);
+}
+
+void Frmsplash::Form_Activate()
+{
+    lblVersion_->setText(programVersionText());
+    resize(picture1_->size());
+    centreOnScreen(*this);
+
+    const QPointer<Frmsplash> self(this);
+    QEventLoop wait;
+    QTimer::singleShot(wait_, &wait, &QEventLoop::quit);
+    wait.exec();
+    if (self)
+        waited_ = true;
+}

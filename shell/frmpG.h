@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class Container;
+class QLabel;
+class QProgressBar;
+class ctlBtn;
+#include "shell/formHide.h"
+
+// The progress window of a running selection: caption, cycling dots, bar and Abort.
+// While it is loaded the main window lies under the dimming overlay formHide, the
+// pointer is the hourglass and every other window is blocked (application modal,
+// shown without exec so the calculation goes on).
+class frmpG final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmpG(QWidget& mainWindow);
+    ~frmpG() override;
+
+    // Loading while loaded and unloading while not loaded do nothing.
+    void Load();
+    void Unload();
+    bool isLoaded() const { return loaded_; }
+    // Whether a progress window is loaded anywhere: windows refuse to close meanwhile.
+    static bool isAnyLoaded();
+
+    QProgressBar* pg() const { return pg_; }
+    QLabel* Label1() const { return label1_; }
+    QLabel* LabelDots() const { return labelDots_; }
+    ctlBtn* btnAbort() const { return btnAbort_; }
+    QTimer& Timer1() { return timer1_; }
+    formHide* overlay() const { return overlay_; }
+
+    void Transparency(qint32 value = 125);
+
+    void Timer1_Timer();
+    void btnAbort_Click();
+
+private:
+    void restoreDesign();
+
+    QWidget& mainWindow_;
+    Container* container1_;
+    Container* container2_;
+    QLabel* label1_;
+    QLabel* labelDots_;
+    QProgressBar* pg_;
+    ctlBtn* btnAbort_;
+    QTimer timer1_;
+    QPointer<formHide> overlay_;
+    bool loaded_ = false;
+};
