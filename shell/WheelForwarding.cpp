@@ -3,6 +3,7 @@
 #include "shell/SelectionWindow.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWheelEvent>
 
 WheelForwarding::WheelForwarding(QWidget& mainWindow, ActiveWindow activeWindow)
@@ -17,16 +18,10 @@ WheelForwarding::~WheelForwarding()
     qApp->removeEventFilter(this);
 }
 
-bool WheelForwarding::isPropagationOfLast(QWidget* receiver, const QWheelEvent& wheel) const
+bool WheelForwarding::isPropagationOfLast(const QWheelEvent& wheel) const
 {
-    if (!lastReceiver_ || wheel.globalPosition() != lastGlobalPosition_ || wheel.angleDelta() != lastAngleDelta_
-        || wheel.timestamp() != lastTimestamp_)
-        return false;
-    for (QWidget* w = lastReceiver_->parentWidget(); w; w = w->parentWidget()) {
-        if (w == receiver)
-            return true;
-    }
-    return false;
+    return counting_ && wheel.globalPosition() == lastGlobalPosition_ && wheel.angleDelta() == lastAngleDelta_
+           && wheel.timestamp() == lastTimestamp_;
 }
 
 bool WheelForwarding::eventFilter(QObject* watched, QEvent* event)
@@ -40,13 +35,16 @@ bool WheelForwarding::eventFilter(QObject* watched, QEvent* event)
     // Qt moves the vertical distance into the horizontal one while Alt is held.
     if (wheel->angleDelta().y() == 0)
         return false;
-    const bool propagation = isPropagationOfLast(receiver, *wheel);
-    lastReceiver_ = receiver;
+    if (isPropagationOfLast(*wheel))
+        return false;
+    // The same event passed on to parents and scroll bars arrives within this dispatch;
+    // the next pass of the event loop ends it.
+    counting_ = true;
     lastGlobalPosition_ = wheel->globalPosition();
     lastAngleDelta_ = wheel->angleDelta();
     lastTimestamp_ = wheel->timestamp();
-    if (!propagation)
-        DispatchWheel(accumulator_.add(wheel->angleDelta().y()));
+    QTimer::singleShot(0, this, [this] { counting_ = false; });
+    DispatchWheel(accumulator_.add(wheel->angleDelta().y()));
     return false;
 }
 

@@ -13,7 +13,7 @@ class SelectionWindow;
 
 // The mouse-wheel forwarding of the main window: every wheel event that reaches a
 // widget of the main window is counted once (an application filter sees it again at
-// each parent it propagates to) and its whole notches go to the active selection
+// each parent and scroll bar it is passed on to) and its whole notches go to the active selection
 // window's WheelMoved, also when they are 0. The event itself goes on unchanged.
 class WheelForwarding final : public QObject
 {
@@ -32,13 +32,13 @@ protected:
 
 private:
     void DispatchWheel(qint16 notches);
-    bool isPropagationOfLast(QWidget* receiver, const class QWheelEvent& wheel) const;
+    bool isPropagationOfLast(const class QWheelEvent& wheel) const;
 
     QPointer<QWidget> mainWindow_;
     ActiveWindow activeWindow_;
     WheelAccumulator accumulator_;
 
-    QPointer<QWidget> lastReceiver_;
+    bool counting_ = false;
     QPointF lastGlobalPosition_;
     QPoint lastAngleDelta_;
     quint64 lastTimestamp_ = 0;
