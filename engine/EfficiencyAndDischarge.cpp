@@ -6,17 +6,17 @@
 #include "engine/PolynomialEvaluation.h"
 #include "model/clsCompressor.h"
 
-// COP from capacity and power as the user reads them, to one decimal.
+// COP from capacity and power as the user reads them, to one decimal; EER from COP, so
+// a COP that cannot be formed leaves both out under one message.
 void CompressorCalculation::efficiency()
 {
     steps_.run(QStringLiteral("COP"), [&] {
         const QString oneDecimal = QStringLiteral("#.0");
         const double q0 = roundThroughFormat(values_.number(QStringLiteral("Q0")), oneDecimal);
         const double pta = roundThroughFormat(values_.number(QStringLiteral("Pta")), oneDecimal);
-        values_.add(QStringLiteral("COP"), checked::divide(q0, pta));
-    });
-    steps_.run(QStringLiteral("EER"), [&] {
-        values_.add(QStringLiteral("EER"), values_.number(QStringLiteral("COP")) * 3.412);
+        const double cop = checked::divide(q0, pta);
+        values_.add(QStringLiteral("COP"), cop);
+        values_.add(QStringLiteral("EER"), cop * 3.412);
     });
 }
 

@@ -25,7 +25,7 @@ QString faultText(const std::exception& failure)
 } // namespace
 
 clsSelections::clsSelections(QObject* parent)
-    : QObject(parent), list_(std::make_unique<CompressorList>()), ecoCycle_(evaluateEconomizerCycle)
+    : QObject(parent), list_(std::make_shared<CompressorList>()), ecoCycle_(evaluateEconomizerCycle)
 {
 }
 
@@ -51,7 +51,7 @@ void clsSelections::add(std::shared_ptr<clsCompressor> ocompressor)
 
 void clsSelections::Clear()
 {
-    list_ = std::make_unique<CompressorList>();
+    list_ = std::make_shared<CompressorList>();
     loadFailures_.clear();
 }
 
@@ -103,10 +103,13 @@ std::shared_ptr<clsCompressor> clsSelections::loadCompressor(clsDatabase& databa
                                                              const QString& model, bool economizer)
 {
     auto compressor = std::make_shared<clsCompressor>();
+    QString step = QStringLiteral("capacity step");
     try {
+        const std::uint8_t load = toByte(conditions.StepCapacity());
+        step = QStringLiteral("catalogue data");
         compressor->GetCompressorFromDb(database, conditions, refrigerant, serie, model, conditions.MotorHz(),
-                                        conditions.MotorRPM(), conditions.MotorSize(), economizer,
-                                        toByte(conditions.StepCapacity()));
+                                        conditions.MotorRPM(), conditions.MotorSize(), economizer, load);
+        step = QStringLiteral("supply voltage");
         compressor->Motor().setVoltage(toInt32(conditions.MotorVoltage()));
     } catch (const std::exception& failure) {
         // The user sees every other compressor calculated and this one with the fault.
@@ -116,7 +119,7 @@ std::shared_ptr<clsCompressor> clsSelections::loadCompressor(clsDatabase& databa
             compressor->setSerie(serie);
         if (compressor->Model().isEmpty())
             compressor->setModel(model);
-        StepRunner(compressor->Messages().Error()).reportFault(QStringLiteral("catalogue data"), faultText(failure));
+        StepRunner(compressor->Messages().Error()).reportFault(step, faultText(failure));
         loadFailures_.insert(compressor.get());
     }
     return compressor;
@@ -124,14 +127,17 @@ std::shared_ptr<clsCompressor> clsSelections::loadCompressor(clsDatabase& databa
 
 void clsSelections::CalculateSelection()
 {
-    const int n = Count();
+    // Held for the whole loop: a window event during a yield cannot free a compressor
+    // under its calculation.
+    const std::shared_ptr<CompressorList> list = list_;
+    const int n = list->count();
     for (int i = 1; i <= n; ++i) {
         if (AbortSelection()) {
             CancelSelection();
             return;
         }
-        clsCompressor* compressor = list_->item(i);
-        if (!loadFailures_.contains(compressor)) {
+        const std::shared_ptr<clsCompressor> compressor = list->shared(i);
+        if (!loadFailures_.contains(compressor.get())) {
             std::shared_ptr<clsRefprop> refprop;
             try {
                 refprop = GetRefprop(compressor->Refrigerant());
@@ -142,7 +148,7 @@ void clsSelections::CalculateSelection()
             if (refprop)
                 CalculateCompressor(*compressor, *refprop, ProjectConditions());
         }
-        emit SelectionPercent(selectionPercent(i, Count()), i);
+        emit SelectionPercent(selectionPercent(i, n), i);
     }
     // An abort pressed while the last compressor was calculated counts like any other.
     if (AbortSelection())

@@ -99,7 +99,7 @@ private:
                                                   const QString& refrigerant, const QString& serie,
                                                   const QString& model, bool economizer);
 
-    std::unique_ptr<CompressorList> list_;
+    std::shared_ptr<CompressorList> list_;
     std::int32_t cursor_ = 0;
     QString refrigerants_;
     QString series_;

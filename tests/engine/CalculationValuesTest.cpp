@@ -120,6 +120,14 @@ TEST_F(CalculationValues, CapacityAndPowerAgainstThePolynomialsAndTheLibrary)
     EXPECT_EQ(compressor->Variables().Item("Tsca")->value().toText(), "-"); // oil cooling off
 }
 
+TEST_F(CalculationValues, DischargeTemperatureWithItsCorrection)
+{
+    auto c = conditions(-5, 45);
+    c->setSuperHeat(15);
+    const auto compressor = calculate("R134A", "QX", "M2", *c);
+    EXPECT_NEAR(value(*compressor, "T21"), 40 + 45 + 15.0001 - 10 + static_cast<double>(1.7f), 1e-12 * 92);
+}
+
 TEST_F(CalculationValues, RatedSuperheatAndSubcoolingGiveTheRatedCapacity)
 {
     const auto compressor = calculate("R134A", "TST", "M1", *conditions(-10, 40));
@@ -248,6 +256,28 @@ TEST_F(CalculationValues, NoDischargeCorrelationMeansNoDischargeTemperatureAndNo
     for (const char* symbol : {"T21", "Tsca", "H21"})
         EXPECT_EQ(compressor->Variables().Item(symbol)->value().toText(), "-") << symbol;
     EXPECT_DOUBLE_EQ(value(*compressor, "Pra"), 0);
+}
+
+TEST_F(CalculationValues, TheTimeoutRunsFromTheEnvelopeChecksToTheEnd)
+{
+    auto c = conditions(-5, 45);
+    c->setEcoCalculateMode(1);
+    c->setEco(5);
+    const auto compressor = load("R134A", "TSTE", "E1", *c);
+    refprop = GetRefprop("R134A");
+    bool runningDuringEconomizer = false;
+    CompressorCalculation(*compressor, *refprop, *c, timeout, [&](clsCompressor&, clsRefprop&) {
+        runningDuringEconomizer = !timeout.isStopped();
+    }).run();
+    EXPECT_TRUE(runningDuringEconomizer);
+    EXPECT_TRUE(timeout.isStopped());
+
+    // Stopped too when the point lies in no limit, though never started.
+    const auto outside = load("R134A", "TSTE", "E1", *conditions(-60, 0));
+    timeout.StartTimeout();
+    CompressorCalculation(*outside, *refprop, *conditions(-60, 0), timeout, {}).run();
+    EXPECT_EQ(names(outside->Messages().Error()), keys({"01"}));
+    EXPECT_TRUE(timeout.isStopped());
 }
 
 TEST_F(CalculationValues, AFailingPropertyCallGivesOneReadableErrorAndTheNextStepsGoOn)

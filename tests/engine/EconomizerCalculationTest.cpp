@@ -78,6 +78,23 @@ TEST_F(EconomizerCalculation, PowerCorrectionAndOilCooling)
     EXPECT_EQ(value(c, "Pra"), value(c, "Pcool"));
 }
 
+TEST_F(EconomizerCalculation, TheEconomizedDischargeTemperatureLeavesOutTheCorrection)
+{
+    const auto [q0, bound] = capacityRange("E2");
+    const clsCompressor& c = select("TSTE", "E2", 2, q0 + (bound - q0) / 3);
+    EXPECT_NEAR(value(c, "T21"), 40 + 45 + 10.0001 - 10, 1e-12 * 85);
+    EXPECT_EQ(c.Variables().Item("Tsca")->value().toText(), "-"); // from before, with the correction
+}
+
+TEST_F(EconomizerCalculation, TheEconomizedCurrentOfAnInverterFollowsItsPowerFactor)
+{
+    const clsCompressor& c = select("PQM-GB", "G3", 1, 5);
+    EXPECT_EQ(names(c.Messages().Error()), QStringList{});
+    const double ptaEco = value(c, "PtaEco");
+    EXPECT_NEAR(value(c, "CAECO"), ptaEco * 1000 / (std::sqrt(3.0) * 0.85 * 400), 1e-9);
+    EXPECT_GT(ptaEco, value(c, "Pta"));
+}
+
 TEST_F(EconomizerCalculation, OilCoolingOffKeepsTheEconomizedCoolingAtZero)
 {
     const auto [q0, bound] = capacityRange("E1");

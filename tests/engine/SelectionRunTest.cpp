@@ -73,7 +73,7 @@ TEST_F(SelectionRun, MarketsAndModelLists)
 
 TEST_F(SelectionRun, TheInverterFlagNeedsTheExactSeriesName)
 {
-    EXPECT_EQ(run("PQM-GB", "*"), (QStringList{"G1", "G2"}));
+    EXPECT_EQ(run("PQM-GB", "*"), (QStringList{"G1", "G2", "G3"}));
     EXPECT_EQ(run("pqm-gb", "*"), QStringList{});
     EXPECT_EQ(run(" PQM-GB", "*"), QStringList{});
 }
