@@ -42,13 +42,13 @@ public:
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             sub->close();
     }
-    void CloseFrame(bool value) override { record(QStringLiteral("CloseFrame(%1)").arg(value)); }
+    void CloseFrame(bool value) override { record(QStringLiteral("CloseFrame(%1)").arg(text(value))); }
     qint32 MeasureUnit() const override { return measureUnit; }
-    void MeasureUnits(qint32 value, bool LvReview) override { record(QStringLiteral("MeasureUnits(%1,%2)").arg(value).arg(LvReview)); }
+    void MeasureUnits(qint32 value, bool LvReview) override { record(QStringLiteral("MeasureUnits(%1,%2)").arg(value).arg(text(LvReview))); }
     void populateLVCPS(qint32 eGroupBy) override { record(QStringLiteral("populateLVCPS(%1)").arg(eGroupBy)); }
     void PopulateFrame4() override { record(QStringLiteral("PopulateFrame4")); }
     void MnuPopUp(const QString& value) override { record(QStringLiteral("MnuPopUp(%1)").arg(value)); }
-    void PrintReport(bool printpreview) override { record(QStringLiteral("PrintReport(%1)").arg(printpreview)); }
+    void PrintReport(bool printpreview) override { record(QStringLiteral("PrintReport(%1)").arg(text(printpreview))); }
     void ExportCPS() override { record(QStringLiteral("ExportCPS")); }
     void ExportPolynomials() override { record(QStringLiteral("ExportPolynomials")); }
     void Traduci() override { record(QStringLiteral("Traduci")); }
@@ -66,6 +66,7 @@ protected:
     }
 
 private:
+    static QString text(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
     void record(const QString& call) { log_.append(key_ + QLatin1Char(' ') + call); }
 
     qint32 kind_;
