@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr double nominalSpeed = 1450;
 constexpr double nominalFrequency = 50;
 constexpr double motorEfficiency = 0.9;
 constexpr double smallMotorShare = 0.7;
-constexpr double missingMotorIdBase = 900;
+constexpr int missingMotorIdBase = 900; // keys that name no motor row
 const Point referencePoint{-10, 40};
 
 // One row pair of capacity and power: its fField and how the machine runs for it.
@@ -60,11 +61,6 @@ double roundSignificant(double value)
         return 0;
     const double unit = std::pow(10.0, std::floor(std::log10(std::abs(value))) - 2);
     return round(value, unit);
-}
-
-std::string fieldText(double field)
-{
-    return numberText(field);
 }
 
 // The points the engine may evaluate a compressor's polynomials at: every limit, standard
@@ -115,8 +111,13 @@ public:
             RatingCycle cycle(fluid);
             for (const SeriesDescription& s : m_range.series)
                 for (const EnvelopeDescription& e : s.envelopes)
-                    if (std::find(e.refrigerants.begin(), e.refrigerants.end(), r.id) != e.refrigerants.end())
-                        addSeries(s, e, r, cycle);
+                    if (std::find(e.refrigerants.begin(), e.refrigerants.end(), r.id) != e.refrigerants.end()) {
+                        try {
+                            addSeries(s, e, r, cycle);
+                        } catch (const std::exception& error) {
+                            throw std::runtime_error(s.id + " with " + r.id + ": " + error.what());
+                        }
+                    }
             if (r.id == "R407C")
                 addMeanTemperaturePolynomials(fluid, m_catalogue);
         }
@@ -203,7 +204,7 @@ private:
     {
         const std::vector<double> c = fit(samples, capacityTerms, true);
         m_catalogue.polynomials.push_back({id, type, field, c});
-        m_catalogue.fits.push_back({id + " type " + std::to_string(type) + " field " + fieldText(field),
+        m_catalogue.fits.push_back({id + " type " + std::to_string(type) + " field " + numberText(field),
                                     worstDeviation(c, samples, capacityTerms, true), true});
     }
 
@@ -251,7 +252,7 @@ private:
     {
         std::map<ModelKey, std::pair<int, int>> ids; // full, small
         int nextId = 1;
-        int nextMissing = int(missingMotorIdBase);
+        int nextMissing = missingMotorIdBase;
         for (const auto& [key, power] : m_modelPower) {
             if (power.choice == MotorChoice::None) {
                 ids[key] = {nextMissing, nextMissing};

@@ -50,8 +50,10 @@ double isentropicEfficiency(CompressorKind kind, double volumeRatio, double pres
     return std::max(eta, 0.2);
 }
 
-Performance perform(CompressorKind kind, const ModelDescription& model, const Running& running, RatingCycle& cycle,
-                    Point point)
+namespace {
+
+Performance performAt(CompressorKind kind, const ModelDescription& model, const Running& running, RatingCycle& cycle,
+                      Point point)
 {
     const RatingStates& s = cycle.at(point);
     const double ratio = s.pc / s.pe;
@@ -72,4 +74,16 @@ Performance perform(CompressorKind kind, const ModelDescription& model, const Ru
     const double gasWork = (s.hIsentropic - s.hSuction) * share / eta;
     p.dischargeTemperature = cycle.fluid().atPH(s.pc, s.hSuction + gasWork).T;
     return p;
+}
+
+} // namespace
+
+Performance perform(CompressorKind kind, const ModelDescription& model, const Running& running, RatingCycle& cycle,
+                    Point point)
+{
+    try {
+        return performAt(kind, model, running, cycle, point);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(model.id + " at " + numberText(point.x) + "/" + numberText(point.y) + ": " + e.what());
+    }
 }

@@ -29,7 +29,7 @@ void addMeanTemperaturePolynomials(RefrigerantProperties& fluid, Catalogue& cata
         for (double subcooling = 0; subcooling <= 10; subcooling += 5) {
             const double pc = fluid.dewPressure(tcd);
             const double hLiquid = fluid.atTP(fluid.bubbleTemperature(pc) - subcooling, pc).h;
-            for (double ted = -40; ted <= 15; ted += 5) {
+            for (double ted = -25; ted <= 15; ted += 5) {
                 const double pe = fluid.dewPressure(ted);
                 const double inlet = fluid.atPH(pe, hLiquid).T;
                 evaporating.push_back({(inlet + ted) / 2, hLiquid, ted});

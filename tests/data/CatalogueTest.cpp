@@ -101,6 +101,25 @@ TEST(Catalogue, EveryCapacityAndPowerFitStaysWithinOnePercent)
     EXPECT_GT(relativeFits, 100);
 }
 
+// The window turns a typed R407C mean temperature back into a dew temperature with these.
+TEST(Catalogue, MeanTemperaturePolynomialsOfR407CStayWithinATenthOfAKelvin)
+{
+    if (catalogue().rows("SELECT 1 FROM tRefrigeranti WHERE fRefrigeranteId = 'R407C'").empty())
+        GTEST_SKIP() << "R407C is not in the catalogue";
+    EXPECT_EQ(catalogue().polynomial("R407CTEM", 4, 0).size(), 10u);
+    EXPECT_EQ(catalogue().polynomial("R407CTCM", 4, 0).size(), 10u);
+    std::istringstream report(readFile(QUENDRIX_CATALOGUE_FIT_REPORT));
+    std::string line;
+    int found = 0;
+    while (std::getline(report, line)) {
+        if (line.rfind("R407CT", 0) != 0)
+            continue;
+        EXPECT_LT(std::stod(line.substr(line.rfind('\t') + 1)), 0.1) << line;
+        ++found;
+    }
+    EXPECT_EQ(found, 2);
+}
+
 TEST(Catalogue, EveryKeyACompressorNamesExists)
 {
     const auto compressors = catalogue().rows(
