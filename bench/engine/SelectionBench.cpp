@@ -1,4 +1,5 @@
 // Whole selection runs over the program's sample catalogue, database reads included.
+#include "bench/engine/PropertyCallCount.h"
 #include "core/CatalogueAccount.h"
 #include "core/ModuleApplication.h"
 #include "core/ProgramFolder.h"
@@ -81,15 +82,19 @@ void runSelections(benchmark::State& state, int ecoMode, double eco, const QStri
     const auto c = conditions(ecoMode, eco);
     GetRefprop(QStringLiteral("R134A"));
     double compressors = 0;
+    std::int64_t calls = 0;
     for (auto _ : state) {
         compressors = 0;
+        const std::int64_t before = propertyCallCount();
         for (const QString& serie : series) {
             clsSelections selections;
             selections.Selection(c, serie, QStringLiteral("*"), QStringLiteral("R134A"));
             compressors += selections.Count();
         }
+        calls = propertyCallCount() - before;
     }
     state.counters["compressors"] = compressors;
+    state.counters["property_calls_per_compressor"] = static_cast<double>(calls) / compressors;
     state.counters["time_per_compressor"]
         = benchmark::Counter(compressors, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -132,15 +137,19 @@ void EconomizerModelsGivenCapacity(benchmark::State& state)
         }
     }
     double compressors = 0;
+    std::int64_t calls = 0;
     for (auto _ : state) {
         compressors = 0;
+        const std::int64_t before = propertyCallCount();
         for (const Target& target : targets) {
             clsSelections selections;
             selections.Selection(conditions(2, target.eco), target.serie, target.model, QStringLiteral("R134A"));
             compressors += selections.Count();
         }
+        calls = propertyCallCount() - before;
     }
     state.counters["compressors"] = compressors;
+    state.counters["property_calls_per_compressor"] = static_cast<double>(calls) / compressors;
     state.counters["time_per_compressor"]
         = benchmark::Counter(compressors, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
