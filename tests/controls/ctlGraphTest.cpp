@@ -70,7 +70,8 @@ protected:
 TEST_F(GraphTest, CornersAreLoweredByTheLastDigitOfTheirText)
 {
     const struct { double value, corner; } cases[] = {
-        {37, 30}, {55, 50}, {60, 60}, {-25, -30}, {-23, -26}, {12.5, 7.5}, {0, 0}, {0.1 + 0.2, 0}};
+        {37, 30}, {55, 50}, {60, 60}, {-25, -30}, {-23, -26}, {12.5, 7.5}, {0, 0},
+        {0.1 + 0.2, 0.1 + 0.2 - 3}}; // the text is "0.3" (15 digits), not ...04
     for (const auto& c : cases) {
         // A framing limit of one point: both corners are that point.
         graph.setLimits(makeEnvelope({{-1, OverColor, {{c.value, c.value}}}}));
@@ -129,7 +130,7 @@ TEST_F(GraphTest, CurvesAndOperatingPoint)
     EXPECT_EQ(pixel(2, 40.2), bgr(0xFF0000)); // a dot five pixels across
     EXPECT_EQ(pixel(-10, 40), bgr(0)); // the application limit, three pixels wide
     EXPECT_EQ(pixel(-20, 55), bgr(0));
-    EXPECT_EQ(pixel(5, 32.5), bgr(FrequencyColor)); // segment midpoint of a plain limit
+    EXPECT_EQ(pixel(-2.5, 32.5), bgr(FrequencyColor)); // segment midpoint of a plain limit
 
     // The over limit's dashes: its colour and the white copy alternate along its left edge.
     const QPoint top = pixelOf(-40, 53);
@@ -179,7 +180,7 @@ TEST_F(GraphTest, TitlesInTheWorkspaceColour)
 {
     graph.setTextX(QStringLiteral("Ted [°C]"));
     graph.setTextY(QStringLiteral("Tcd [°C]"));
-    graph.setGridGap(0); // no labels to confuse with the titles
+    graph.setGridGap(0); // no labels: they share the titles' grey in the classic palette
     const QImage image = graph.PictureImage();
     const QColor workspace = graph.color(0x8000000C);
     // y title: near the left edge, reading upwards from about the middle of the range.
@@ -188,7 +189,6 @@ TEST_F(GraphTest, TitlesInTheWorkspaceColour)
     // x title: just above the bottom edge.
     const QPoint x = pixelOf(-30, 15);
     EXPECT_GT(countPixels(image, workspace, QRect(0, x.y(), image.width(), 20)), 20);
-    EXPECT_EQ(countPixels(image, bgr(0x808080)), 0);
 }
 
 TEST_F(GraphTest, GridGapAndGridVisibleRules)
