@@ -308,4 +308,20 @@ TEST_F(AdvanceTextInputTest, NoSecondValidationWhileAMessageShows)
     EXPECT_EQ(user.shown, 1);
 }
 
+TEST_F(AdvanceTextInputTest, ButtonShowsItsPressedColourAndRaisesButtonClick)
+{
+    first->setButtonBackColorOnClick(0x0000FF);
+    first->setButtonVisible(true);
+    int clicks = 0;
+    QObject::connect(first, &AdvanceText::ButtonClick, [&] { ++clicks; });
+    Container* buttonPart = first->buttonPart();
+    QTest::mousePress(buttonPart, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(buttonPart->BackColor(), 0x0000FFu);
+    EXPECT_EQ(buttonPart->surfaceImage().pixelColor(1, 1), QColor(255, 0, 0));
+    QTest::mouseRelease(buttonPart, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(buttonPart->BackColor(), 0xFDCEBBu);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(QApplication::focusWidget(), first->textBox()); // the button takes no focus
+}
+
 } // namespace
