@@ -2,6 +2,7 @@
 
 #include "controls/AdvanceText.h"
 #include "controls/ControlColor.h"
+#include "controls/ctlCombo.h"
 #include "controls/TwipsGeometry.h"
 #include "core/DatabaseException.h"
 #include "core/DialogRunner.h"
@@ -9,6 +10,7 @@
 #include "core/MessageSink.h"
 #include "core/ModuleApplication.h"
 #include "core/ProgramFolder.h"
+#include "shell/BandLayout.h"
 #include "shell/ImageList16.h"
 #include "shell/ListViewHelpers.h"
 #include "shell/SelectionWindow.h"
@@ -344,6 +346,19 @@ void MDIMain::buildCoolBar()
     lAlphaVersion_->setFont(alphaFont);
     placeWidget(lAlphaVersion_, {7320, 0, 2175, 375});
     lAlphaVersion_->setVisible(false);
+
+    ctlCombo1_ = new ctlCombo(QStringLiteral("ctlCombo1"), this);
+    ctlCombo1_->Move(2760, 360, 2535, 495);
+    ctlCombo1_->setVisible(false);
+    connect(ctlCombo1_, &ctlCombo::KeysSelect, this,
+            [this](QString& keys, QString& descriptions) { ctlCombo1_KeysSelect(keys, descriptions); });
+    connect(ctlCombo1_, &ctlCombo::OutFocus, this, [this] { ctlCombo1_->setVisible(false); });
+    connect(cmbmeasureunits_, &AdvanceText::ButtonClick, this, [this] { CmbBox(*cmbmeasureunits_); });
+    connect(cmbGroupBy_, &AdvanceText::ButtonClick, this, [this] { CmbBox(*cmbGroupBy_); });
+    connect(cmbmeasureunits_, &AdvanceText::KeyChange, this, [this](QString& key, QString&) { cmbmeasureunits_KeyChange(key); });
+    connect(cmbGroupBy_, &AdvanceText::KeyChange, this, [this](QString& key, QString&) { cmbGroupBy_KeyChange(key); });
+    picBand1_->installEventFilter(this);
+    picBand1_Resize();
 
     toolbarWindows_ = band2;
     band2->setObjectName(QStringLiteral("ToolbarWindows"));
@@ -850,6 +865,89 @@ QString MDIMain::groupByKey() const
 void MDIMain::enableGroupBy(bool enabled)
 {
     cmbGroupBy_->setEnabledFlag(enabled);
+}
+
+bool MDIMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picBand1_ && event->type() == QEvent::Resize)
+        picBand1_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIMain::picBand1_Resize()
+{
+    Band1Sizes sizes;
+    sizes.toolbar0Width = pixelsToTwips(toolbarSelection_[0]->width());
+    sizes.toolbar0Height = pixelsToTwips(toolbarSelection_[0]->height());
+    sizes.unitsWidth = cmbmeasureunits_->Width();
+    sizes.unitsHeight = cmbmeasureunits_->Height();
+    sizes.toolbar1Width = pixelsToTwips(toolbarSelection_[1]->width());
+    sizes.bandWidth = pixelsToTwips(picBand1_->width());
+    sizes.alphaWidth = pixelsToTwips(lAlphaVersion_->width());
+    const Band1Layout layout = layoutBand1(sizes);
+    toolbarSelection_[0]->move(twipsToPixels(layout.toolbar0Left), toolbarSelection_[0]->y());
+    cmbmeasureunits_->setTop(layout.unitsTop);
+    cmbmeasureunits_->setLeft(layout.unitsLeft);
+    toolbarSelection_[1]->move(twipsToPixels(layout.toolbar1Left), toolbarSelection_[1]->y());
+    cmbGroupBy_->setTop(layout.groupByTop);
+    cmbGroupBy_->setLeft(layout.groupByLeft);
+    lAlphaVersion_->move(twipsToPixels(layout.alphaLeft), lAlphaVersion_->y());
+}
+
+void MDIMain::CmbBox(AdvanceText& obj)
+{
+    if (ctlCombo1_->Tag().trimmed().toLower() == obj.Name().trimmed().toLower()) {
+        ctlCombo1_->setTag(QString());
+        ctlCombo1_->setVisible(false);
+        return;
+    }
+    BandField field;
+    field.left = obj.Left();
+    field.top = obj.Top();
+    field.height = obj.Height();
+    field.captionVisible = obj.CaptionVisible();
+    field.captionWidth = obj.CaptionWidth();
+    field.textWidth = obj.TextWidth();
+    field.buttonWidth = obj.ButtonWidth();
+    // picBand1 sits at 30 twips from the top of the cool bar, whose corner is the tool-bar
+    // area's top-left below the menu bar.
+    const DropDownPlacement place = dropDownPlacement(field, 30);
+    const QPoint coolBar = findChild<QToolBar*>(QStringLiteral("BandSelection"))->pos();
+    ctlCombo1_->setTag(obj.Name());
+    ctlCombo1_->Populate(obj.Tag1(), obj.Key(), false, false);
+    ctlCombo1_->Move(pixelsToTwips(coolBar.x()) + place.left, pixelsToTwips(coolBar.y()) + place.top, place.width,
+                     ctlCombo1_->Height());
+    ctlCombo1_->setVisible(true);
+    ctlCombo1_->raise();
+    ctlCombo1_->SetFocus();
+}
+
+void MDIMain::ctlCombo1_KeysSelect(const QString& Keys, const QString& Descriptions)
+{
+    for (AdvanceText* field : {cmbmeasureunits_, cmbGroupBy_}) {
+        if (field->Name().compare(ctlCombo1_->Tag(), Qt::CaseInsensitive) != 0)
+            continue;
+        field->setKey(Keys);
+        field->setTextValue(Descriptions);
+        return;
+    }
+}
+
+void MDIMain::cmbGroupBy_KeyChange(const QString& Key)
+{
+    cmbGroupBy_->setTextValue(GetKeyValue(Key, cmbGroupBy_->Tag1()));
+    TabStrip_Click();
+    callActive([&Key](SelectionWindow& w) { w.populateLVCPS(Key.toInt()); });
+}
+
+void MDIMain::cmbmeasureunits_KeyChange(const QString& Key)
+{
+    cmbmeasureunits_->setTextValue(GetKeyValue(Key, cmbmeasureunits_->Tag1()));
+    TabStrip_Click();
+    callActive([&Key](SelectionWindow& w) {
+        if (Key != QString::number(w.MeasureUnit()))
+            w.MeasureUnits(Key.toInt(), true);
+    });
 }
 
 bool MDIMain::event(QEvent* event)

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 class AdvanceText;
+class ctlCombo;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -39,6 +40,8 @@ public:
     void Traduci();
     void OpenForms() override;
     void populateLanguages();
+    // Opens the shared drop-down list under a band field, or closes it when it serves that field.
+    void CmbBox(AdvanceText& obj);
 
     void NewSelection();
     void OpenSelectionWindow(qint32 kind);
@@ -63,6 +66,8 @@ public:
     QWidget* picBand1() const { return picBand1_; }
     AdvanceText* cmbmeasureunits() const { return cmbmeasureunits_; }
     AdvanceText* cmbGroupBy() const { return cmbGroupBy_; }
+    ctlCombo* ctlCombo1() const { return ctlCombo1_; }
+    QLabel* lAlphaVersion() const { return lAlphaVersion_; }
     QLabel* StatusBar1() const { return statusBar1_; }
     QMenu* mnuWindow() const { return mnuWindow_; }
     QMenu* mnu_tools_language() const { return mnuLanguage_; }
@@ -97,6 +102,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -113,6 +119,10 @@ private:
     void callActive(const std::function<void(SelectionWindow&)>& call);
     void rebuildWindowList();
     void timerBlinking_Timer();
+    void picBand1_Resize();
+    void ctlCombo1_KeysSelect(const QString& Keys, const QString& Descriptions);
+    void cmbGroupBy_KeyChange(const QString& Key);
+    void cmbmeasureunits_KeyChange(const QString& Key);
     QMdiSubWindow* subWindowOf(const QString& key) const;
 
     SelectionWindowFactory factory_;
@@ -122,6 +132,7 @@ private:
     AdvanceText* cmbmeasureunits_ = nullptr;
     AdvanceText* cmbGroupBy_ = nullptr;
     QLabel* lAlphaVersion_ = nullptr;
+    ctlCombo* ctlCombo1_ = nullptr;
     QLabel* statusBar1_ = nullptr;
     QToolBar* toolbarSelection_[2] = {nullptr, nullptr};
     QToolBar* toolbarWindows_ = nullptr;

@@ -1,0 +1,116 @@
+#include "tests/shell/MainWindowTestBase.h"
+
+#include "controls/AdvanceText.h"
+#include "controls/ctlCombo.h"
+#include "shell/BandLayout.h"
+
+#include <QListWidget>
+
+namespace {
+
+TEST(BandLayoutTest, DropDownPlacement)
+{
+    const struct {
+        BandField field;
+        DropDownPlacement expected;
+    } cases[] = {
+        // The unit field (caption hidden): 160 right of its left edge.
+        {{2760, 0, 255, false, 1005, 870, 225}, {2920, 300, 1125}},
+        // The group-by field adds its caption width.
+        {{5160, 0, 255, true, 795, 1860, 225}, {6115, 300, 2115}},
+        {{0, 45, 300, false, 0, 0, 0}, {160, 390, 30}},
+    };
+    for (const auto& c : cases) {
+        const DropDownPlacement got = dropDownPlacement(c.field, 30);
+        EXPECT_EQ(got.left, c.expected.left);
+        EXPECT_EQ(got.top, c.expected.top);
+        EXPECT_EQ(got.width, c.expected.width);
+    }
+}
+
+TEST(BandLayoutTest, FirstBandSteps)
+{
+    const struct {
+        Band1Sizes sizes;
+        Band1Layout expected;
+    } cases[] = {
+        {{2700, 330, 1095, 255, 915, 13125, 2175}, {0, 38, 2730, 3825, 38, 4740, 10940}},
+        // Halves of odd sizes go to the even neighbour before the division.
+        {{2700, 345, 1095, 270, 915, 13125, 2175}, {0, 37, 2730, 3825, 37, 4740, 10940}},
+        {{0, 0, 0, 0, 0, 0, 0}, {0, 0, 30, 30, 0, 30, -10}},
+    };
+    for (const auto& c : cases) {
+        const Band1Layout got = layoutBand1(c.sizes);
+        EXPECT_EQ(got.toolbar0Left, c.expected.toolbar0Left);
+        EXPECT_EQ(got.unitsTop, c.expected.unitsTop);
+        EXPECT_EQ(got.unitsLeft, c.expected.unitsLeft);
+        EXPECT_EQ(got.toolbar1Left, c.expected.toolbar1Left);
+        EXPECT_EQ(got.groupByTop, c.expected.groupByTop);
+        EXPECT_EQ(got.groupByLeft, c.expected.groupByLeft);
+        EXPECT_EQ(got.alphaLeft, c.expected.alphaLeft);
+    }
+}
+
+using BandFieldsTest = MainWindowTestBase;
+
+TEST_F(BandFieldsTest, DropDownOpensUnderItsFieldAndTogglesAsTheButtonSays)
+{
+    AdvanceText& units = *main->cmbmeasureunits();
+    ctlCombo& list = *main->ctlCombo1();
+    EXPECT_FALSE(list.isVisibleTo(main.get()));
+
+    main->CmbBox(units);
+    EXPECT_TRUE(list.isVisibleTo(main.get()));
+    EXPECT_EQ(list.Tag(), "cmbmeasureunits");
+    EXPECT_EQ(list.Height(), 495);
+    EXPECT_EQ(list.Width(), units.TextWidth() + units.ButtonWidth() + 30);
+    EXPECT_EQ(list.list()->count(), 2);
+
+    main->CmbBox(units); // the same field closes it
+    EXPECT_FALSE(list.isVisibleTo(main.get()));
+    EXPECT_EQ(list.Tag(), "");
+
+    main->CmbBox(units);
+    QString keys = "1";
+    QString descriptions = "English";
+    emit list.KeysSelect(keys, descriptions);
+    emit list.OutFocus();
+    EXPECT_FALSE(list.isVisibleTo(main.get()));
+    EXPECT_EQ(units.Key(), "1");
+    EXPECT_EQ(units.TextText(), "English");
+    main->CmbBox(units); // the first click after a choice only forgets the field
+    EXPECT_FALSE(list.isVisibleTo(main.get()));
+    main->CmbBox(units);
+    EXPECT_TRUE(list.isVisibleTo(main.get()));
+    main->CmbBox(*main->cmbGroupBy()); // the other field opens at once
+    EXPECT_TRUE(list.isVisibleTo(main.get()));
+    EXPECT_EQ(list.Tag(), "cmbGroupBy");
+}
+
+TEST_F(BandFieldsTest, UnitKeySwitchesTabAndConvertsOnlyOnAnotherUnit)
+{
+    main->OpenSelectionWindow(SelectionWindow::Standard);
+    main->OpenSelectionWindow(SelectionWindow::Standard);
+    main->TabStrip()->setCurrentIndex(0);
+    log.clear();
+    main->setMeasureUnitsKey("0"); // Selection1's unit: no conversion
+    EXPECT_EQ(main->activeSelectionWindow(), window("Selection1"));
+    EXPECT_TRUE(log.filter("MeasureUnits").isEmpty());
+    EXPECT_EQ(main->cmbmeasureunits()->TextText(), "SI");
+    main->setMeasureUnitsKey("1");
+    EXPECT_EQ(log.filter("MeasureUnits"), QStringList({"Selection1 MeasureUnits(1,true)"}));
+    EXPECT_EQ(main->cmbmeasureunits()->TextText(), "English");
+}
+
+TEST_F(BandFieldsTest, GroupByAlwaysRebuildsTheList)
+{
+    main->OpenSelectionWindow(SelectionWindow::Inverter);
+    log.clear();
+    main->cmbGroupBy()->setKey("0");
+    main->cmbGroupBy()->setKey("1");
+    EXPECT_EQ(log, QStringList({"Selection1 populateLVCPS(0)", "Selection1 populateLVCPS(1)"}));
+    EXPECT_EQ(main->cmbGroupBy()->TextText(), oApplication().DictionaryRead("mdimain.cmbgroupby.item01"));
+    EXPECT_EQ(main->groupByKey(), "1");
+}
+
+} // namespace
