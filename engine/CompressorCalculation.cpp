@@ -98,8 +98,15 @@ bool CompressorCalculation::hasDischargeCorrelation() const
 
 void CompressorCalculation::dropOilCoolingWithoutCorrelation()
 {
-    if (!hasDischargeCorrelation())
-        values_.set(QStringLiteral("OCCalculateMode"), 0);
+    steps_.run(QStringLiteral("OCCalculateMode"), [&] {
+        if (!hasDischargeCorrelation())
+            values_.set(QStringLiteral("OCCalculateMode"), 0);
+    });
+}
+
+bool CompressorCalculation::isSeries(const char* code) const
+{
+    return compressor_.Serie().toLower() == QString::fromLatin1(code).toLower();
 }
 
 bool CompressorCalculation::findPointLimits()

@@ -57,6 +57,8 @@ public:
 private:
     bool hasErrors() const;
     bool hasDischargeCorrelation() const;
+    // The compressor's series is that code, whatever the case of either.
+    bool isSeries(const char* code) const;
     // Adds a message with its key as format text.
     void addMessage(clsMessages& list, const QString& number, bool withArgumentZero = false);
 

@@ -3,15 +3,6 @@
 #include "model/clsCompressor.h"
 #include "model/clsProjectConditions.h"
 
-namespace {
-
-bool isSeries(const clsCompressor& compressor, const char* code)
-{
-    return compressor.Serie().toLower() == QString::fromLatin1(code).toLower();
-}
-
-} // namespace
-
 // The operating point against the envelope, and the drive frequency of an inverter
 // compressor. Every finding is a message; errors stop the calculation afterwards.
 void CompressorCalculation::envelopeChecks()
@@ -41,9 +32,9 @@ void CompressorCalculation::envelopeChecks()
                     addMessage(messages.Error(), QStringLiteral("29"));
                 return;
             }
-            if (isSeries(compressor_, "PQM-B(J)"))
+            if (isSeries("PQM-B(J)"))
                 addMessage(messages.Information(), QStringLiteral("28"), true);
-            if (isSeries(compressor_, "PQM-B(K)"))
+            if (isSeries("PQM-B(K)"))
                 addMessage(messages.Information(), QStringLiteral("28"), true);
         });
 
@@ -52,7 +43,7 @@ void CompressorCalculation::envelopeChecks()
                 addMessage(messages.Error(), QStringLiteral("31"));
                 return;
             }
-            if (!compressor_.hasInvert() && !isSeries(compressor_, "DNR-H") && !compressor_.Motor().isValid())
+            if (!compressor_.hasInvert() && !isSeries("DNR-H") && !compressor_.Motor().isValid())
                 addMessage(messages.Error(), QStringLiteral("33"));
         });
 
@@ -79,7 +70,7 @@ void CompressorCalculation::envelopeChecks()
         steps_.run(QStringLiteral("check of the injection limit"), [&] {
             if (pointIn(2) || !pointIn(1))
                 return;
-            const bool qx = isSeries(compressor_, "QX") || isSeries(compressor_, "QX7");
+            const bool qx = isSeries("QX") || isSeries("QX7");
             addMessage(messages.Attention(), qx ? QStringLiteral("06") : QStringLiteral("07"));
         });
 

@@ -3,15 +3,6 @@
 #include "engine/CheckedArithmetic.h"
 #include "model/clsCompressor.h"
 
-namespace {
-
-bool isSeries(const clsCompressor& compressor, const char* code)
-{
-    return compressor.Serie().toLower() == QString::fromLatin1(code).toLower();
-}
-
-} // namespace
-
 // The liquid entering the economizer, and the economized cycle when the model has an
 // economizer port, the conditions ask for it and an inverter motor leaves room.
 void CompressorCalculation::liquidLineAndEconomizer()
@@ -61,20 +52,20 @@ void CompressorCalculation::seriesRules()
     const QString& model = compressor_.Model();
 
     steps_.run(QStringLiteral("rule of the KVT-A and KVT-Z series"), [&] {
-        if ((isSeries(compressor_, "KVT-A") || isSeries(compressor_, "KVT-Z"))
+        if ((isSeries("KVT-A") || isSeries("KVT-Z"))
             && (refrigerant == QStringLiteral("r404a") || refrigerant == QStringLiteral("r507")))
             addMessage(messages.Attention(), QStringLiteral("18"), true);
     });
 
     steps_.run(QStringLiteral("rule of the KVT-A(Y) series"), [&] {
-        if (!isSeries(compressor_, "KVT-A(Y)"))
+        if (!isSeries("KVT-A(Y)"))
             return;
         addMessage(messages.Information(), QStringLiteral("19"), true);
         addMessage(messages.Attention(), QStringLiteral("20"), true);
     });
 
     steps_.run(QStringLiteral("power limits of the KVT-YA series"), [&] {
-        if (!isSeries(compressor_, "KVT-YA"))
+        if (!isSeries("KVT-YA"))
             return;
         auto above = [&](const QString& symbol) {
             const double power = values_.number(symbol);
@@ -87,7 +78,7 @@ void CompressorCalculation::seriesRules()
     });
 
     steps_.run(QStringLiteral("rule of the VJ series"), [&] {
-        if (!isSeries(compressor_, "VJ") || model.size() < 2)
+        if (!isSeries("VJ") || model.size() < 2)
             return;
         const QString listed = QStringLiteral("|7W3100|7W3200|7W3300|7W3450|7W3600|");
         if (model.toUpper().left(2) == QStringLiteral("7Q")
