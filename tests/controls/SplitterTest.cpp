@@ -146,6 +146,20 @@ TEST_F(SplitterTest, ChildrenOnBothSides)
     EXPECT_EQ(help->Width(), 255);
 }
 
+TEST_F(SplitterTest, SingleBorderLeavesTheInsideToThePanes)
+{
+    Splitter splitter(QStringLiteral("Splitter1"));
+    auto* first = new Container(QStringLiteral("Frame1"), &splitter);
+    splitter.Move(0, 0, 9030, 5030);
+    splitter.setChild1(QStringLiteral("Frame1"));
+    splitter.setBorderStyle(1);
+    EXPECT_EQ(splitter.length(), 9000);
+    EXPECT_EQ(first->Left(), 15);
+    EXPECT_EQ(first->Top(), 15);
+    EXPECT_EQ(first->Height(), 5000);
+    EXPECT_EQ(first->Width(), splitter.PosFromRatio(9000, 0.5f));
+}
+
 TEST_F(SplitterTest, HorizontalBarAndLongLengths)
 {
     Splitter splitter(QStringLiteral("Splitter2"));

@@ -79,6 +79,15 @@ TEST_F(ctlComboTest, PlainListSelectsTheKeyAndCommitsAClick)
     EXPECT_TRUE(events.isEmpty());
 }
 
+TEST_F(ctlComboTest, RowHeightIsKnownWhileHidden)
+{
+    // One window orders the height from ListCount and RowHeight before showing the list.
+    combo->hide();
+    combo->Populate(StepCapacity, QString());
+    EXPECT_GT(combo->RowHeight().toFloat(), 0.0f);
+    EXPECT_EQ(combo->RowHeight().toFloat(), combo->list()->sizeHintForRow(0) * 15.0f);
+}
+
 TEST_F(ctlComboTest, CheckListWithExclusiveAll)
 {
     open(Models, QStringLiteral("S4;S6"), false, true);
