@@ -108,6 +108,8 @@ public:
             for (const FluidComponent& c : r.components)
                 m_catalogue.fluids.push_back({r.id, c.file, c.massFraction});
             FluidLibraryProperties fluid(m_folder, r.components);
+            if (r.id == "R407C")
+                addMeanTemperaturePolynomials(fluid, m_catalogue);
             RatingCycle cycle(fluid);
             for (const SeriesDescription& s : m_range.series)
                 for (const EnvelopeDescription& e : s.envelopes)
@@ -118,8 +120,6 @@ public:
                             throw std::runtime_error(s.id + " with " + r.id + ": " + error.what());
                         }
                     }
-            if (r.id == "R407C")
-                addMeanTemperaturePolynomials(fluid, m_catalogue);
         }
         addMotors();
         return std::move(m_catalogue);

@@ -2,6 +2,8 @@
 
 #include "data/generator/LeastSquares.h"
 
+#include <algorithm>
+
 namespace {
 
 std::vector<double> cubicOfFirst(double S, double)
@@ -29,7 +31,9 @@ void addMeanTemperaturePolynomials(RefrigerantProperties& fluid, Catalogue& cata
         for (double subcooling = 0; subcooling <= 10; subcooling += 5) {
             const double pc = fluid.dewPressure(tcd);
             const double hLiquid = fluid.atTP(fluid.bubbleTemperature(pc) - subcooling, pc).h;
-            for (double ted = -25; ted <= 15; ted += 5) {
+            // Points with a condensing temperature at least 20 K above the evaporating one, as
+            // in every envelope: closer, the liquid would not even reach the evaporator two-phase.
+            for (double ted = -40; ted <= std::min(15.0, tcd - 20); ted += 5) {
                 const double pe = fluid.dewPressure(ted);
                 const double inlet = fluid.atPH(pe, hLiquid).T;
                 evaporating.push_back({(inlet + ted) / 2, hLiquid, ted});
