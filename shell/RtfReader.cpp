@@ -79,7 +79,10 @@ public:
     {
         document_.clear();
         document_.setDefaultFont(baseFont_);
+        document_.setUndoRedoEnabled(false);
         cursor_ = QTextCursor(&document_);
+        // One edit: the document lays itself out once at the end, not after every insertion.
+        cursor_.beginEditBlock();
         while (pos_ < in_.size()) {
             const QChar c = in_[pos_++];
             if (c == u'{') {
@@ -96,6 +99,7 @@ public:
         }
         flush();
         applyBlockFormat();
+        cursor_.endEditBlock();
     }
 
 private:
