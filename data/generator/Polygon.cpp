@@ -44,8 +44,8 @@ std::string Polygon::envelopeText() const
     for (size_t i = 0; i <= m_corners.size(); ++i) {
         const Point& p = m_corners[i % m_corners.size()];
         if (i > 0)
-            text += ";";
-        text += "(" + numberText(p.x) + "," + numberText(p.y) + ")";
+            text += ';';
+        text.append(1, '(').append(numberText(p.x)).append(1, ',').append(numberText(p.y)).append(1, ')');
     }
     return text;
 }
