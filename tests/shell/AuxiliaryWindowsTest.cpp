@@ -1,0 +1,127 @@
+#include "tests/shell/ShellCatalogue.h"
+#include "tests/shell/ScriptedDialogRunner.h"
+#include "tests/shell/UrlRecorder.h"
+
+#include "controls/Container.h"
+#include "controls/Link.h"
+#include "controls/TwipsGeometry.h"
+#include "shell/Frmsplash.h"
+#include "shell/MDIMain.h"
+#include "shell/formBuilds.h"
+#include "shell/frmAbout.h"
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace {
+
+TEST(SplashTest, ShowsTheVersionSizesCentresAndWaits)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.12"));
+    Frmsplash splash(std::chrono::milliseconds(50));
+    EXPECT_FALSE(splash.lblAlphaVersion()->isVisibleTo(&splash));
+    QElapsedTimer clock;
+    clock.start();
+    splash.show();
+    for (int i = 0; i < 50 && !splash.hasWaited(); ++i)
+        QTest::qWait(20);
+    EXPECT_TRUE(splash.hasWaited());
+    EXPECT_GE(clock.elapsed(), 50);
+    EXPECT_EQ(splash.lblVersion()->text(), "1.0.12");
+    EXPECT_EQ(splash.size(), splash.Picture1()->size());
+    EXPECT_EQ(splash.Picture1()->size(), QSize(twipsToPixels(4470), twipsToPixels(5025)));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int left = twipsToPixels(halfOf(screen.width() * 15.0) - halfOf(splash.width() * 15.0));
+    const int top = twipsToPixels(halfOf(screen.height() * 15.0) - halfOf(splash.height() * 15.0));
+    EXPECT_EQ(splash.pos(), screen.topLeft() + QPoint(left, top));
+}
+
+TEST(AboutBoxTest, PagesLinksLicenceAndEscape)
+{
+    ShellCatalogue catalogue;
+    ASSERT_TRUE(catalogue.connected());
+    loadDictionary(QStringLiteral("de-DE"));
+    frmAbout about;
+    about.show();
+    const QRect page(twipsToPixels(240), twipsToPixels(1800), twipsToPixels(6495), twipsToPixels(4335));
+    EXPECT_TRUE(about.CntInfo()->isVisible());
+    EXPECT_FALSE(about.cnteula()->isVisible());
+    EXPECT_EQ(about.CntInfo()->geometry(), page);
+    EXPECT_TRUE(about.rtfeula()->toPlainText().startsWith(QString::fromUtf8("Lizenzvertrag für Quendrix")));
+
+    about.TabStrip()->setCurrentIndex(1); // "Info"
+    EXPECT_FALSE(about.CntInfo()->isVisible());
+    EXPECT_TRUE(about.cnteula()->isVisible());
+    EXPECT_EQ(about.cnteula()->geometry(), page);
+    EXPECT_EQ(about.rtfeula()->geometry(),
+              pixelRect({about.cnteula()->InternalLeft(), about.cnteula()->InternalTop(), about.cnteula()->InternalWidth(),
+                         about.cnteula()->InternalHeight()}));
+    about.TabStrip()->setCurrentIndex(0); // "General"
+    EXPECT_TRUE(about.CntInfo()->isVisible());
+
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    QDesktopServices::setUrlHandler("mailto", &recorder, "open");
+    emit about.Link1()->Click();
+    emit about.Link2()->Click();
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("mailto");
+    EXPECT_EQ(recorder.urls, QStringList({frmAbout::webAddress, frmAbout::mailAddress}));
+    EXPECT_EQ(about.Link1()->Caption(), "www.holmvak.example");
+    EXPECT_EQ(about.Link2()->Caption(), "info@holmvak.example");
+
+    for (QWidget* from : {static_cast<QWidget*>(about.rtfeula()), static_cast<QWidget*>(about.Link1())}) {
+        about.show();
+        about.TabStrip()->setCurrentIndex(from == about.rtfeula() ? 1 : 0);
+        about.activateWindow();
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Escape);
+        EXPECT_FALSE(about.isVisible());
+    }
+}
+
+TEST(BuildsViewerTest, LoadsTheProgramFoldersFileOrStaysEmpty)
+{
+    TestProgramFolder folder{QString()};
+    {
+        formBuilds missing;
+        EXPECT_TRUE(missing.rtf()->toPlainText().isEmpty());
+        EXPECT_EQ(missing.windowTitle(), "Builds file");
+    }
+    QFile::copy(qEnvironmentVariable("QUENDRIX_SOURCE_DIR") + "/data/builds.rtf", folder.file("BUILDS.RTF"));
+    formBuilds sample;
+    EXPECT_TRUE(sample.rtf()->toPlainText().startsWith(QString::fromUtf8("Quendrix \u2013 builds")));
+    EXPECT_TRUE(sample.rtf()->toPlainText().contains(QString::fromUtf8("\u2022\tStart menu")));
+    sample.show();
+    sample.resize(500, 300);
+    EXPECT_EQ(sample.rtf()->geometry(), sample.rect());
+}
+
+TEST(HelpMenuTest, AboutAndBuildsRunModally)
+{
+    ShellCatalogue catalogue;
+    ASSERT_TRUE(catalogue.connected());
+    MDIMain main;
+    main.TimerMenu().stop();
+    QWidget* aboutOwner = &main;
+    ScriptedDialogRunner runner([&aboutOwner](QDialog& dialog) {
+        aboutOwner = dialog.parentWidget();
+        return 0;
+    });
+    main.menuItem("mnu_help_About")->trigger();
+    EXPECT_EQ(runner.names, QStringList({"frmAbout"}));
+    EXPECT_EQ(aboutOwner, nullptr);
+    main.menuItem("mnu_help_Builds")->trigger();
+    EXPECT_EQ(runner.names.last(), "formBuilds");
+    EXPECT_EQ(aboutOwner, &main);
+}
+
+} // namespace
