@@ -7,6 +7,3 @@
 // The catalogue as SQL statements for the database build: one INSERT per row, in the order of
 // the rows, numbers in a fixed format so that the same catalogue always gives the same text.
 std::string catalogueSql(const Catalogue& catalogue);
-
-// The fit report: one line per correlation with its worst deviation.
-std::string fitReport(const Catalogue& catalogue);

@@ -1,6 +1,7 @@
 // Writes the sample catalogue from the range description and the physics.
 // Usage: generate_catalogue <range.json> <fluid folder> <catalogue.sql> [<fit report>]
 #include "data/generator/CatalogueBuilder.h"
+#include "data/generator/FitReport.h"
 #include "data/generator/SqlWriter.h"
 
 #include <cstdio>
