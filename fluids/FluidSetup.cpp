@@ -3,6 +3,8 @@
 #include "fluids/FileLookup.h"
 #include "fluids/FluidError.h"
 #include "fluids/FluidFile.h"
+#include "fluids/Mixture.h"
+#include "fluids/MixtureFile.h"
 #include "fluids/PureFluid.h"
 
 #include <vector>
@@ -50,8 +52,14 @@ std::unique_ptr<Fluid> setUpFluid(int componentCount, const std::string& fileLis
 
     if (componentCount == 1)
         return std::make_unique<PureFluid>(loadComponent(names[0]));
-    (void)mixtureFile;
-    throw FluidError(FluidStatus::MixtureDataMissing, "mixtures are not available");
+    // each component with its own default reference state and critical point, as a pure fluid
+    std::vector<PureFluidModel> components;
+    for (const std::string& name : names)
+        components.push_back(PureFluid(loadComponent(name)).model());
+    const std::filesystem::path mixturePath = locateFile(mixtureFile);
+    if (mixturePath.empty())
+        throw FluidError(FluidStatus::FileNotFound, "mixture file \"" + mixtureFile + "\" not found");
+    return std::make_unique<Mixture>(loadMixture(std::move(components), mixturePath));
 }
 
 } // namespace fluids
