@@ -20,8 +20,11 @@ void ProgramWindows::showMainWindow()
 {
     main_ = std::make_unique<MDIMain>();
     QObject::connect(main_.get(), &MDIMain::firstActivated, main_.get(), [this] {
-        if (splash_)
+        // Hidden at once: the start menu's modal loop would keep a pending deletion waiting.
+        if (splash_) {
+            splash_->hide();
             splash_->deleteLater();
+        }
     });
     main_->showMaximized();
 }

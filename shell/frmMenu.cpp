@@ -99,6 +99,8 @@ frmMenu::frmMenu(QWidget* owner, const CursorProvider* provider)
         choice->clicked = [this](int index) { pictureChoices_Click(index); };
         choices_.append(choice);
     }
+    // The small closing choice overlaps the standard one's box and lies above it.
+    choices_[0]->raise();
     imageOff_ = {picture("choice_close_off", 1935, 690), picture("choice_standard_off", 5580, 3405),
                  picture("choice_inverter_off", 5190, 3390)};
     imageOn_ = {picture("choice_close_on", 1935, 690), picture("choice_standard_on", 5580, 3405),
