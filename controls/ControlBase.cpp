@@ -24,7 +24,15 @@ ControlBase::ControlBase(const QString& name, QWidget* parent) : QWidget(parent)
     geometry_.width = width() * TwipsPerPixel;
     geometry_.height = height() * TwipsPerPixel;
     ValidationGuard::install();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { trackFocus(now); });
+    focusTracking_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { trackFocus(now); });
+}
+
+ControlBase::~ControlBase()
+{
+    // Tearing down the widget moves the focus away from a child that has it; by then this
+    // is no longer a control that could track it.
+    disconnect(focusTracking_);
 }
 
 void ControlBase::setLeft(double left)

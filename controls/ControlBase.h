@@ -24,6 +24,7 @@ class ControlBase : public QWidget
 
 public:
     ControlBase(const QString& name, QWidget* parent);
+    ~ControlBase() override;
 
     QString Name() const { return objectName(); }
 
@@ -105,4 +106,5 @@ private:
     bool tabStop_ = true;
     bool hasFocus_ = false;
     qint32 handle_;
+    QMetaObject::Connection focusTracking_;
 };
