@@ -51,9 +51,6 @@ public:
     void condenserCapacity();
     void seriesRules();
 
-    // The limits that contain the operating point (empty before findPointLimits).
-    const clsLimits& pointLimits() const { return *pointLimits_; }
-
 private:
     bool hasErrors() const;
     bool hasDischargeCorrelation() const;

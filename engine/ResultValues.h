@@ -31,8 +31,6 @@ public:
     // Changes the value of an existing symbol, keeping its place, description and unit.
     void set(const QString& symbol, const Variant& value);
 
-    clsVariables& variables() const { return variables_; }
-
 private:
     clsVariables& variables_;
 };
