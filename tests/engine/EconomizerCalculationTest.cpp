@@ -1,6 +1,7 @@
 #include "tests/engine/EngineCatalogue.h"
 
 #include "core/Numbers.h"
+#include "engine/EconomizerCycle.h"
 #include "engine/clsSelections.h"
 
 #include <cmath>
@@ -151,6 +152,43 @@ TEST_F(EconomizerCalculation, AnInverterWithoutCurrentReserveIsRefused)
     const clsCompressor& c = select("PQM-GB", "G2", 1, 5);
     EXPECT_EQ(names(c.Messages().Error()), keys({"37"}));
     EXPECT_FALSE(c.Variables().Exist("Mev"));
+}
+
+TEST_F(EconomizerCalculation, CycleWithoutEconomizerFlowAndRepeated)
+{
+    select("TSTE", "E1", 1, 5);
+    clsCompressor& c = *selections.Item(1);
+    auto refprop = GetRefprop("R134A");
+    c.Variables().Item("meco")->setValue(0.0);
+    evaluateEconomizerCycle(c, *refprop);
+    EXPECT_DOUBLE_EQ(value(c, "H71"), value(c, "H9"));
+    EXPECT_DOUBLE_EQ(value(c, "P71"), value(c, "P9"));
+    EXPECT_DOUBLE_EQ(value(c, "Peco"), value(c, "P9"));
+    EXPECT_EQ(value(c, "Qeco"), 0);
+    EXPECT_DOUBLE_EQ(value(c, "H31"), value(c, "H3"));
+
+    c.Variables().Item("meco")->setValue(40.0);
+    evaluateEconomizerCycle(c, *refprop);
+    const int count = c.Variables().Count();
+    const double t31 = value(c, "T31"), peco = value(c, "Peco");
+    evaluateEconomizerCycle(c, *refprop);
+    EXPECT_EQ(c.Variables().Count(), count);
+    EXPECT_EQ(value(c, "T31"), t31);
+    EXPECT_EQ(value(c, "Peco"), peco);
+    EXPECT_EQ(c.Variables().Item(c.Variables().Count())->Name(), "SCeco");
+}
+
+TEST_F(EconomizerCalculation, AnAbortEndsTheCycleBeforeItsResults)
+{
+    select("TSTE", "E1", 1, 5);
+    clsCompressor& c = *selections.Item(1);
+    c.Variables().Remove("Peco");
+    c.Variables().Item("meco")->setValue(40.0);
+    setAbortSelection(true);
+    evaluateEconomizerCycle(c, *GetRefprop("R134A"));
+    setAbortSelection(false);
+    EXPECT_FALSE(c.Variables().Exist("Peco"));
+    EXPECT_DOUBLE_EQ(value(c, "T7D"), GetRefprop("R134A")->Temperature(value(c, "P9"), 1, 2));
 }
 
 } // namespace
