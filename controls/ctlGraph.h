@@ -110,6 +110,7 @@ private:
 
     // Drawing, in ctlGraphDrawing.cpp.
     void DrawAxes();
+    bool scaleIsFinite() const;
     void drawGrid(QPainter& painter) const;
     void drawAxisLines(QPainter& painter) const;
     void drawTickLabels(QPainter& painter);

@@ -114,7 +114,7 @@ void ctlGraph::DrawAxes()
     scale_ = GraphScale::fromCorners(leftCorner_->x() - 10, leftCorner_->Y() + 10, rightCorner_->x() + 10,
                                      rightCorner_->Y() - 10);
     auto painter = surface().painter();
-    if (!painter)
+    if (!painter || !scaleIsFinite())
         return;
     painter->setTransform(scale_.toPixels(size()));
     drawGrid(*painter);
@@ -185,9 +185,18 @@ void ctlGraph::PrintRotatedText(QPainter& painter, const QString& text, int angl
     printAt(painter, position, text, titleFont, angle);
 }
 
+bool ctlGraph::scaleIsFinite() const
+{
+    // An envelope point that is no finite number leaves no range to step a grid through.
+    return std::isfinite(scale_.left) && std::isfinite(scale_.top) && std::isfinite(scale_.width)
+        && std::isfinite(scale_.height);
+}
+
 void ctlGraph::DrawLimit()
 {
     DrawAxes();
+    if (!scaleIsFinite())
+        return;
     if (auto painter = surface().painter()) {
         painter->setTransform(scale_.toPixels(size()));
         drawCurves(*painter);

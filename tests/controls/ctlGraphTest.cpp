@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 constexpr quint32 OverColor = 0x0000FF;
@@ -119,6 +121,11 @@ TEST_F(GraphTest, FramingWithoutOverLimitOrCollection)
     graph.setLimits(limits);
     graph.DrawLimit();
     expectRange(-10, 10, 10, -10);
+
+    // A point that is no finite number: the surface is cleared and nothing else drawn.
+    showEnvelope({{-1, OverColor, {{-40, 20}, {std::numeric_limits<double>::infinity(), 65}}}});
+    EXPECT_EQ(countPixels(graph.PictureImage(), Qt::white),
+              graph.PictureImage().width() * graph.PictureImage().height());
 }
 
 TEST_F(GraphTest, CurvesAndOperatingPoint)
