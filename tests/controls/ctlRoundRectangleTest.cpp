@@ -64,16 +64,26 @@ TEST_F(RoundRectangleTest, VerticalBandAlongTheTop)
     EXPECT_GT(pixel(100, 28).blue(), 200);
 }
 
-TEST_F(RoundRectangleTest, HorizontalModeStartsWithTheStartColour)
+TEST_F(RoundRectangleTest, EachVertexKeepsItsColourAtItsCoordinate)
 {
+    // Square corners, a band of 30 px; the colour runs from the top-left corner (start) to
+    // the second vertex (stop) along x in mode 0 and along y in mode 1.
+    const auto startLike = [](const QColor& c) { return c.red() > 200 && c.blue() < 55; };
+    const auto stopLike = [](const QColor& c) { return c.blue() > 200 && c.red() < 55; };
+    const struct { qint32 position, mode; QPoint first, last, across1, across2; } cases[] = {
+        {0, 0, {1, 15}, {198, 15}, {100, 5}, {100, 25}},
+        {0, 1, {100, 1}, {100, 29}, {20, 15}, {180, 15}},
+        {1, 0, {1, 50}, {29, 50}, {15, 5}, {15, 95}},
+        {1, 1, {15, 1}, {15, 98}, {5, 50}, {25, 50}},
+    };
     panel.setCornerSize(0);
-    panel.setGradientFillRect(0);
-    EXPECT_EQ(pixel(0, 10), bgr(Border));
-    // Across the whole width: the start colour at x = 0, nearly the stop colour at the right.
-    const QImage image = panel.Image();
-    EXPECT_GT(image.pixelColor(1, 10).red(), 250);
-    EXPECT_GT(image.pixelColor(197, 10).blue(), 250);
-    EXPECT_EQ(image.pixelColor(100, 5), image.pixelColor(100, 25)); // the same down each column
+    for (const auto& c : cases) {
+        panel.setGradientPosition(c.position);
+        panel.setGradientFillRect(c.mode);
+        EXPECT_TRUE(startLike(pixel(c.first.x(), c.first.y()))) << c.position << c.mode;
+        EXPECT_TRUE(stopLike(pixel(c.last.x(), c.last.y()))) << c.position << c.mode;
+        EXPECT_EQ(pixel(c.across1.x(), c.across1.y()), pixel(c.across2.x(), c.across2.y())) << c.position << c.mode;
+    }
 }
 
 TEST_F(RoundRectangleTest, BandAlongTheLeftInPercentOfTheHeight)
