@@ -82,7 +82,7 @@ TEST(Catalogue, CommittedSqlIsTheGeneratorsOutput)
         ++line;
     }
     FAIL() << "data/catalogue.sql differs from the generator's output at line " << line << ":\n  committed: " << lineA
-           << "\n  generated: " << lineB << "\nRegenerate it with generate_catalogue and commit the result.";
+           << "\n  generated: " << lineB << "\nRegenerate it (build the target update_catalogue) and commit the result.";
 }
 
 TEST(Catalogue, EveryCapacityAndPowerFitStaysWithinOnePercent)
