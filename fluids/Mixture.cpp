@@ -173,6 +173,20 @@ SaturationResult Mixture::saturationAtP(double p, std::span<const double> zIn, S
 
 double Mixture::density(double T, double p, const double* x, Phase phase, double guess) const
 {
+    if (phase == Phase::Any) {
+        // near or above the critical region: both roots where there are two, the stable one
+        // (lower Gibbs energy) chosen
+        const double liquid = density(T, p, x, Phase::Liquid, 0);
+        double vapour = liquid;
+        try {
+            vapour = density(T, p, x, Phase::Vapour, 0);
+        } catch (const FluidError&) {
+            return liquid;
+        }
+        if (std::abs(vapour / liquid - 1) < 1e-9)
+            return liquid;
+        return m_model.properties(T, liquid, x).g <= m_model.properties(T, vapour, x).g ? liquid : vapour;
+    }
     double rho = guess;
     if (!(rho > 0)) {
         if (phase == Phase::Vapour) {
@@ -183,7 +197,7 @@ double Mixture::density(double T, double p, const double* x, Phase phase, double
                 const PureFluidModel& c = m_model.component(i);
                 volume += x[i] / (T < c.Tc ? c.ancillaryLiquidDensity(T) : 2 * c.rhoc);
             }
-            rho = phase == Phase::Liquid ? 1 / volume : std::min(p / (m_model.R() * T), 1 / volume);
+            rho = 1 / volume;
         }
     }
     // Newton on p(rho); where the slope is not positive (between the spinodals) the liquid
@@ -253,6 +267,7 @@ Mixture::Split Mixture::split(double T, double p, const Composition& z, const Co
     // with a difference Jacobian: substitution alone can creep along a slow direction.
     Composition K = Kstart;
     Composition g = evaluate(K, s);
+    double lastNewtonStep = 1;
     for (int it = 0; it < 500; ++it) {
         double change = 0;
         for (int i = 0; i < n; ++i)
@@ -280,10 +295,14 @@ Mixture::Split Mixture::split(double T, double p, const Composition& z, const Co
                 for (int i = 0; i < n; ++i)
                     K[i] *= std::exp(step[i]);
                 g = evaluate(K, s);
-                if (step.cwiseAbs().maxCoeff() < 1e-9) {
+                // near an azeotrope every K is close to 1 and the split hangs on their last
+                // digits: converge them to rounding, or until the steps stop shrinking there
+                const double size = step.cwiseAbs().maxCoeff();
+                if (size < 1e-13 || (size < 1e-10 && size > 0.3 * lastNewtonStep)) {
                     m_lastK = K;
                     return s;
                 }
+                lastNewtonStep = size;
                 continue;
             }
         }
@@ -297,6 +316,16 @@ Mixture::Split Mixture::split(double T, double p, const Composition& z, const Co
 FlashResult Mixture::singlePhase(double T, double rho, const Composition& z, Phase phase) const
 {
     const StateProperties st = m_model.properties(T, rho, z.data());
+    // one rule for the label whichever flash found the state: beyond the traced bubble and dew
+    // curves supercritical, else liquid above the bubble pressure and vapour below
+    for (const Curves& c : m_curves) {
+        if (c.z != z)
+            continue;
+        if (T > std::min(c.bubble->Tmax(), c.dew->Tmax()) || st.p > std::min(c.bubble->pMax(), c.dew->pMax()))
+            phase = Phase::Any;
+        else
+            phase = st.p > c.bubble->estimateAtT(T).p ? Phase::Liquid : Phase::Vapour;
+    }
     FlashResult r;
     r.T = T;
     r.p = st.p;
@@ -412,43 +441,54 @@ FlashResult Mixture::solveAtPressure(double p, double value, Target target, cons
         return solveSinglePhaseT(p, value, target, z, Phase::Vapour, dew.T, m_Tmax,
                                  dew.T + (value - vv) / (target == Target::Enthalpy ? v.cp : v.cp / v.T));
     }
-    // Inside the glide h (or s) of the split state rises with T between the bubble and the dew
-    // temperature: the secant method on T, kept inside that bracket, each step a split that
-    // starts from the previous one. Loosely converged splits carry the first steps; once T has
-    // settled to a microkelvin every split is exact.
-    double Ta = bubble.T, Tb = dew.T, fa = vl - value, fb = vv - value;
-    double slope = (fb - fa) / (Tb - Ta);
-    double T = Ta - fa / slope, Tprevious = Ta, fprevious = fa;
+    // inside the glide h (or s) of the split state rises with T from the bubble to the dew point
+    return searchGlide(bubble.T, dew.T, vl - value, vv - value, std::abs(value), [&](double T, double tolerance, const Split* warm) {
+        const Composition K = warm ? m_lastK : interpolatedK((dew.T - T) / (dew.T - bubble.T), z, bubble, dew);
+        const Split sp = split(T, p, z, K, warm, tolerance);
+        const FlashResult r = twoPhase(T, p, sp);
+        return std::make_tuple(sp, r, (target == Target::Enthalpy ? r.h : r.s) - value);
+    });
+}
+
+FlashResult Mixture::searchGlide(double a, double b, double fa, double fb, double valueScale, const GlideStep& step)
+{
+    // The secant method on the variable, kept inside the bracket [a, b] (regula falsi where a
+    // secant step leaves it); each step an exact split that starts from the previous one.
+    double x0 = a, f0 = fa, x1 = b, f1 = fb;
+    const double width = std::abs(b - a);
     Split current;
-    bool haveSplit = false, tight = false;
+    bool haveSplit = false;
     for (int it = 0; it < 100; ++it) {
-        if (!(T >= Ta && T <= Tb))
-            T = 0.5 * (Ta + Tb);
-        const Composition K = haveSplit ? m_lastK : interpolatedK((dew.T - T) / (dew.T - bubble.T), z, bubble, dew);
-        current = split(T, p, z, K, haveSplit ? &current : nullptr, tight ? splitTolerance : 1e-7);
+        double x = x1 - f1 * (x1 - x0) / (f1 - f0);
+        if (!(x > std::min(a, b) && x < std::max(a, b)))
+            x = a - fa * (b - a) / (fb - fa);
+        if (!(x > std::min(a, b) && x < std::max(a, b)))
+            x = 0.5 * (a + b);
+        auto [sp, r, f] = step(x, splitTolerance, haveSplit ? &current : nullptr);
+        current = sp;
         haveSplit = true;
-        const FlashResult r = twoPhase(T, p, current);
-        const double f = (target == Target::Enthalpy ? r.h : r.s) - value;
-        // done when the exact split leaves a correction of T far below the accuracy asked for
-        if (tight && std::abs(f / slope) <= 1e-11 * T)
+        const double slope = (f - f1) / (x - x1);
+        // resolved to 1e-11 of the variable and to 1e-9 of the glide (narrow near an azeotrope)
+        const double resolution = std::min(1e-11 * std::max(std::abs(x), 1.0), 1e-9 * width);
+        // converged when both the correction and the residual are negligible; near an
+        // azeotrope the residual has a floor set by the split's own rounding
+        const bool atRounding = std::abs(x - x1) <= 8 * std::numeric_limits<double>::epsilon() * std::abs(x);
+        if (f == 0 || atRounding || (std::abs(f / slope) <= resolution && std::abs(f) <= 1e-9 * valueScale) ||
+            std::abs(b - a) <= 1e-2 * resolution)
             return r;
-        (f < 0 ? Ta : Tb) = T;
-        (f < 0 ? fa : fb) = f;
-        if (std::abs(T - Tprevious) > 1e-6)
-            slope = (f - fprevious) / (T - Tprevious); // closer points carry the splits' own noise
-        if (!tight && std::abs(T - Tprevious) < 1e-6) {
-            tight = true; // the same T once more, exactly, then Newton with the slope found;
-            Ta = bubble.T; // the loose values may have placed the bracket a little off
-            Tb = dew.T;
-            Tprevious = T;
-            fprevious = f;
-            continue;
+        if ((f < 0) == (fa < 0)) {
+            a = x;
+            fa = f;
+        } else {
+            b = x;
+            fb = f;
         }
-        Tprevious = T;
-        fprevious = f;
-        T -= f / slope;
+        x0 = x1;
+        f0 = f1;
+        x1 = x;
+        f1 = f;
     }
-    throw FluidError(FluidStatus::NoConvergence, "two-phase state at p = " + number(p) + " kPa did not converge");
+    throw FluidError(FluidStatus::NoConvergence, "two-phase state between " + number(a) + " and " + number(b) + " did not converge");
 }
 
 FlashResult Mixture::flashPH(double p, double h, std::span<const double> z)
@@ -494,41 +534,14 @@ FlashResult Mixture::flashTS(double T, double s, std::span<const double> zIn, bo
         return single(0, dew.rhoBulk, dew.rhoBulk * std::exp((sV - s) / m_model.R()), Phase::Vapour);
     if (s <= sL)
         return single(bubble.rhoBulk, inf, bubble.rhoBulk * 1.01, Phase::Liquid);
-    // inside the glide s falls with p: regula falsi (Illinois) on ln p between dew and bubble
-    double a = std::log(dew.p), b = std::log(bubble.p), fa = sV - s, fb = sL - s;
-    double lastF = std::max(std::abs(fa), std::abs(fb));
-    Split current;
-    bool haveSplit = false;
-    int side = 0;
-    for (int it = 0; it < 100; ++it) {
-        double x = b - fb * (b - a) / (fb - fa);
-        if (!(x > std::min(a, b) && x < std::max(a, b)))
-            x = 0.5 * (a + b);
-        const double p = std::exp(x);
-        const double tolerance = std::clamp(1e-3 * lastF / std::abs(s), splitTolerance, 1e-6);
-        const double towardsBubble = (x - std::log(dew.p)) / (std::log(bubble.p) - std::log(dew.p));
-        current = split(T, p, z, haveSplit ? m_lastK : interpolatedK(towardsBubble, z, bubble, dew), haveSplit ? &current : nullptr, tolerance);
-        haveSplit = true;
-        const FlashResult r = twoPhase(T, p, current);
-        const double f = r.s - s;
-        lastF = std::abs(f);
-        if (tolerance == splitTolerance && (std::abs(b - a) < 1e-13 || std::abs(f) <= 1e-12 * std::abs(s)))
-            return r;
-        if ((f > 0) == (fa > 0)) {
-            a = x;
-            fa = f;
-            if (side == -1)
-                fb *= 0.5;
-            side = -1;
-        } else {
-            b = x;
-            fb = f;
-            if (side == 1)
-                fa *= 0.5;
-            side = 1;
-        }
-    }
-    throw FluidError(FluidStatus::NoConvergence, "two-phase state at T = " + number(T) + " K did not converge");
+    // inside the glide s falls as ln p rises from the dew to the bubble point
+    return searchGlide(std::log(bubble.p), std::log(dew.p), sL - s, sV - s, std::abs(s), [&](double lnp, double tolerance, const Split* warm) {
+        const double p = std::exp(lnp);
+        const double towardsBubble = (lnp - std::log(dew.p)) / (std::log(bubble.p) - std::log(dew.p));
+        const Split sp = split(T, p, z, warm ? m_lastK : interpolatedK(towardsBubble, z, bubble, dew), warm, tolerance);
+        const FlashResult r = twoPhase(T, p, sp);
+        return std::make_tuple(sp, r, r.s - s);
+    });
 }
 
 } // namespace fluids

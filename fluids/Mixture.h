@@ -5,6 +5,8 @@
 #include "fluids/MixtureSaturationCurve.h"
 
 #include <array>
+#include <functional>
+#include <tuple>
 #include <memory>
 #include <vector>
 
@@ -76,6 +78,10 @@ private:
     FlashResult singlePhase(double T, double rho, const Composition& z, Phase phase) const;
     FlashResult twoPhase(double T, double p, const Split& s) const;
     FlashResult solveAtPressure(double p, double value, Target target, const Composition& z);
+    // One step of a search inside the glide: the split at the variable's value (T or ln p), to
+    // the tolerance given, warm-started from a previous split; the state and its residual.
+    using GlideStep = std::function<std::tuple<Split, FlashResult, double>(double, double, const Split*)>;
+    FlashResult searchGlide(double a, double b, double fa, double fb, double valueScale, const GlideStep& step);
     FlashResult solveSinglePhaseT(double p, double value, Target target, const Composition& z, Phase phase, double Tlo, double Thi, double Tguess);
 };
 
