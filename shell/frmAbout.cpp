@@ -87,13 +87,14 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
     link1_ = new Link(QStringLiteral("Link1"), cntInfo_);
     link1_->Move(3480, 3960, 1155, 195);
     link1_->setCaption(QUrl(QString::fromLatin1(webAddress)).host());
+    // Our addresses are longer than the design's: the web link keeps clear of the e-mail link.
+    link1_->setLeft(qMax(link1_->Left(), link2_->Left() + pixelsToTwips(link2_->width()) + 120));
     connect(link1_, &Link::Click, this, &frmAbout::Link1_Click);
     connect(link2_, &Link::Click, this, &frmAbout::Link2_Click);
 
     cnteula_ = new Container(QStringLiteral("cnteula"), this);
     cnteula_->setBorderVisible(true);
     cnteula_->setBordersColor(0x808080);
-    cnteula_->Border(0x808080, 0x808080, 0x808080, 0x808080);
     cnteula_->setBorderRightGap(25);
     cnteula_->setBorderBottomGap(25);
     cnteula_->setCaptionVisible(false);

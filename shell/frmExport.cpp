@@ -17,7 +17,10 @@ frmExport::frmExport(QWidget* parent) : QWidget(parent)
     auto* head = new Container(QStringLiteral("ContainerHead"), this);
     head->setBackColor(0xFFFFFF);
     head->setCaptionVisible(false);
-    head->Border(0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0);
+    head->setBorderLeftColor(0xFFFFFF);
+    head->setBorderTopColor(0xFFFFFF);
+    head->setBorderRightColor(0xFFFFFF);
+    head->setBorderBottomColor(0xC0C0C0);
     head->Move(0, 0, 6600, 735);
 
     auto* frame = new ContainerOld(QStringLiteral("ContainerOld1"), this);
@@ -32,15 +35,17 @@ frmExport::frmExport(QWidget* parent) : QWidget(parent)
     format->setCaptionText(QStringLiteral("Format"));
     format->setCaptionWidth(1215);
     format->setButtonVisible(true);
+    format->setTextText(QString());
     auto* destination = new AdvanceText(QStringLiteral("textFilename"), frame);
     destination->Move(120, 3180, 6120, 285);
     destination->setCaptionVisible(true);
     destination->setCaptionText(QStringLiteral("Destination "));
     destination->setCaptionWidth(1215);
+    destination->setTextText(QString());
 
     auto* separator = new Container(QStringLiteral("ContainerSeparator"), this);
     separator->setCaptionVisible(false);
-    separator->Border(0x808080, 0x808080, 0x808080, 0xFFFFFF);
+    separator->setBorderBottomColor(0xFFFFFF);
     separator->Move(120, 4590, 6360, 30);
 
     auto* command1 = new QPushButton(QStringLiteral("Command1"), this);

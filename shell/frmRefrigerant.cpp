@@ -26,7 +26,10 @@ frmRefrigerant::frmRefrigerant(QWidget* owner) : QDialog(owner, Qt::Tool)
     frame_ = new Container(QStringLiteral("Frame"), this);
     frame_->setBackColor(0xFFFFFF);
     frame_->setCaptionVisible(false);
-    frame_->Border(0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0);
+    frame_->setBorderLeftColor(0xFFFFFF);
+    frame_->setBorderTopColor(0xFFFFFF);
+    frame_->setBorderRightColor(0xFFFFFF);
+    frame_->setBorderBottomColor(0xC0C0C0);
     frame_->Move(0, 0, 4800, 975);
     auto* label1 = new QLabel(QStringLiteral("Selection refrigerants"), frame_);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -41,13 +44,13 @@ frmRefrigerant::frmRefrigerant(QWidget* owner) : QDialog(owner, Qt::Tool)
 
     containerLV_ = new Container(QStringLiteral("ContainerLV"), this);
     containerLV_->setCaptionVisible(false);
-    containerLV_->Border(0x808080, 0x808080, 0x808080, 0x808080);
     containerLV_->setBorderRightGap(25);
     containerLV_->setBorderBottomGap(25);
     lv_ = new QTreeWidget(containerLV_);
     lv_->setObjectName(QStringLiteral("lv"));
     lv_->setRootIsDecorated(false);
     lv_->setHeaderLabels({QStringLiteral("Name")});
+    lv_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lv_->setAlternatingRowColors(true);
     QPalette stripes = lv_->palette();
     stripes.setColor(QPalette::Base, QColor(0xEA, 0xFA, 0xFF));

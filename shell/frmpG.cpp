@@ -30,7 +30,6 @@ Container* frame(const QString& name, const TwipsRect& twips, qint32 gap, QWidge
     auto* container = new Container(name, parent);
     container->setBackColor(0x8000000F);
     container->setBordersColor(0x808080);
-    container->Border(0x808080, 0x808080, 0x808080, 0x808080);
     container->setBorderVisible(true);
     container->setBorderRightGap(gap);
     container->setBorderBottomGap(gap);
