@@ -268,6 +268,7 @@ Mixture::Split Mixture::split(double T, double p, const Composition& z, const Co
     Composition K = Kstart;
     Composition g = evaluate(K, s);
     double lastNewtonStep = 1;
+    double previousChange = 1e300;
     for (int it = 0; it < 500; ++it) {
         double change = 0;
         for (int i = 0; i < n; ++i)
@@ -276,7 +277,10 @@ Mixture::Split Mixture::split(double T, double p, const Composition& z, const Co
             m_lastK = K;
             return s;
         }
-        if (change < 1e-4 && it >= 2) {
+        // Newton only where substitution is slow
+        const bool slow = change > 0.05 * previousChange;
+        previousChange = change;
+        if (change < 1e-4 && it >= 1 && slow) {
             Eigen::MatrixXd J(n, n);
             for (int c = 0; c < n; ++c) {
                 Composition Kc = K;
@@ -428,19 +432,31 @@ FlashResult Mixture::solveAtPressure(double p, double value, Target target, cons
     const Curves& curves = curvesFor(z);
     if (p >= std::min(curves.bubble->pMax(), curves.dew->pMax()))
         return solveSinglePhaseT(p, value, target, z, Phase::Any, m_Tmin, m_Tmax, 0.5 * (m_Tmin + m_Tmax));
+    // Clearly superheated or subcooled states are told from the fitted curves alone (the
+    // single-phase solution does not depend on them); the exact points decide the rest.
+    auto slopeOf = [&](const StateProperties& st) { return target == Target::Enthalpy ? st.cp : st.cp / st.T; };
+    const double margin = 1e-4 * std::abs(value) + 1e-3;
+    {
+        const double T = curves.dew->estimateTemperature(p);
+        const StateProperties v = m_model.properties(T, curves.dew->estimateAtT(T).rhoBulk, z.data());
+        if (value > valueOf(v) + margin)
+            return solveSinglePhaseT(p, value, target, z, Phase::Vapour, T - 0.01, m_Tmax, T + (value - valueOf(v)) / slopeOf(v));
+    }
+    {
+        const double T = curves.bubble->estimateTemperature(p);
+        const StateProperties l = m_model.properties(T, curves.bubble->estimateAtT(T).rhoBulk, z.data());
+        if (value < valueOf(l) - margin)
+            return solveSinglePhaseT(p, value, target, z, Phase::Liquid, m_Tmin, T + 0.01, T + (value - valueOf(l)) / slopeOf(l));
+    }
     const MixtureSaturationPoint bubble = saturation(SaturationKind::Bubble, SaturationSpec::Pressure, p, z);
     const MixtureSaturationPoint dew = saturation(SaturationKind::Dew, SaturationSpec::Pressure, p, z);
     const StateProperties l = m_model.properties(bubble.T, bubble.rhoBulk, z.data());
     const StateProperties v = m_model.properties(dew.T, dew.rhoBulk, z.data());
     const double vl = valueOf(l), vv = valueOf(v);
-    if (value <= vl) {
-        return solveSinglePhaseT(p, value, target, z, Phase::Liquid, m_Tmin, bubble.T,
-                                 bubble.T + (value - vl) / (target == Target::Enthalpy ? l.cp : l.cp / l.T));
-    }
-    if (value >= vv) {
-        return solveSinglePhaseT(p, value, target, z, Phase::Vapour, dew.T, m_Tmax,
-                                 dew.T + (value - vv) / (target == Target::Enthalpy ? v.cp : v.cp / v.T));
-    }
+    if (value <= vl)
+        return solveSinglePhaseT(p, value, target, z, Phase::Liquid, m_Tmin, bubble.T, bubble.T + (value - vl) / slopeOf(l));
+    if (value >= vv)
+        return solveSinglePhaseT(p, value, target, z, Phase::Vapour, dew.T, m_Tmax, dew.T + (value - vv) / slopeOf(v));
     // inside the glide h (or s) of the split state rises with T from the bubble to the dew point
     return searchGlide(bubble.T, dew.T, vl - value, vv - value, std::abs(value), [&](double T, double tolerance, const Split* warm) {
         const Composition K = warm ? m_lastK : interpolatedK((dew.T - T) / (dew.T - bubble.T), z, bubble, dew);

@@ -167,10 +167,11 @@ extern "C" {
 void SETUPdll(int32_t* nc, char* hfiles, char* hfmix, char* hrf, int32_t* ierr, char* herr, int32_t* lhfiles,
               int32_t* lhfmix, int32_t* lhrf, int32_t* lherr)
 {
-    (void)hrf;
-    (void)lhrf;
     guarded(ierr, herr, lherr, [&] {
         current().reset();
+        const std::string reference = readText(hrf, lhrf);
+        if (!reference.empty() && reference != "DEF")
+            throw FluidError(FluidStatus::UnsupportedReference, "reference state \"" + reference + "\" is not available; only \"DEF\"");
         current() = setUpFluid(*nc, readText(hfiles, lhfiles), readText(hfmix, lhfmix));
     }, [] {});
 }

@@ -22,9 +22,19 @@
 // TPFLSHdll on the saturation line of a pure fluid: when p equals the saturation pressure at
 // T within 1e-9 relative, the result is the saturated liquid (q = 0).
 //
-// SETREFdll accepts "DEF" only: each fluid's own default reference state, stored in its fluid
-// file (IIR for the refrigerants: h = 200 kJ/kg, s = 1 kJ/(kg K) for the saturated liquid at
-// 0 C). A mixture (mode 2) keeps its components' own reference states at its composition.
+// SETUPdll and SETREFdll accept the reference state "DEF" only: each fluid's own default,
+// stored in its fluid file (IIR for the refrigerants: h = 200 kJ/kg, s = 1 kJ/(kg K) for the
+// saturated liquid at 0 C; propane keeps its published constants, which give the same state to
+// about 1e-8). A mixture (mode 2) keeps its components' own reference states at its
+// composition: its h and s are those of the components in their IIR states, mixed (s includes
+// the entropy of mixing). The blend's own bubble liquid at 0 C is therefore not at 200 and 1:
+// R407C has about 200.85 kJ/kg and 1.1010 kJ/(kg K), R404A 198.51 and 1.0642, R410A 201.21
+// and 1.0707, R507A 198.37 and 1.0531. Differences of h and s, all the program uses, are
+// unaffected.
+//
+// A mixture's components need a pair entry in the mixture file for every two of them; a
+// missing pair is refused at set-up. Its bubble and dew curves are traced once per composition
+// (about 20 ms); later calls start from them.
 //
 // TSFLSHdll's root flag: 1 asks for the lower-density root; for the fluids here entropy falls
 // monotonically with density at constant T, so each T and s has one state.
