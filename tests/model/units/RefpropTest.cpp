@@ -38,18 +38,6 @@ public:
 class RefpropTest : public ::testing::Test
 {
 protected:
-    // Blends need the library's mixture model; until it answers, their tests say so and stop.
-    std::shared_ptr<clsRefprop> blend(const QString& refrigerant)
-    {
-        try {
-            return GetRefprop(refrigerant);
-        } catch (const clsRefprop::Fault& fault) {
-            if (QString::fromStdString(fault.what()).contains(QLatin1String("mixtures are not available")))
-                return nullptr;
-            throw;
-        }
-    }
-
     TestProgramFolder folder{QStringLiteral("refrigerants")};
     CatalogueSession session{folder};
 };
@@ -61,9 +49,9 @@ TEST_F(RefpropTest, GetRefpropKeepsTheObjectForTheSameRefrigerantInAnyCase)
     EXPECT_EQ(first->Fluidpath(), "Fluids/");
     EXPECT_EQ(GetRefprop("r134a"), first); // no new object, so no new set-up
 
-    const auto other = GetRefprop("R290");
+    const auto other = GetRefprop("R404A");
     EXPECT_NE(other, first);
-    EXPECT_EQ(other->Refrigerant(), "R290");
+    EXPECT_EQ(other->Refrigerant(), "R404A");
     EXPECT_EQ(oSharedRefprop(), other);
     EXPECT_EQ(first->Refrigerant(), "R134A"); // a replaced object lives on while it is held
 }
@@ -85,12 +73,7 @@ TEST_F(RefpropTest, ComponentFileListAndReferenceMode)
     EXPECT_EQ(pure->Convert().Punits(), "bar");
 
     clsRefprop mixture;
-    try {
-        mixture.Initialize(oDatabase(), 0, " R407C ", " Fluids/ ");
-    } catch (const clsRefprop::Fault&) {
-        // The list is read from the catalogue before the library is set up; whether the
-        // library takes blends is the other tests' business.
-    }
+    ASSERT_TRUE(mixture.Initialize(oDatabase(), 0, " R407C ", " Fluids/ "));
     EXPECT_EQ(mixture.Refrigerant(), "R407C");
     EXPECT_EQ(mixture.Fluidpath(), "Fluids/");
     EXPECT_EQ(mixture.ComponentFiles(), "Fluids/R32.json|Fluids/R125.json|Fluids/R134a.json|");
@@ -233,9 +216,7 @@ TEST_F(RefpropTest, FailedSetUpLeavesNoHalfMadeSharedObject)
 
 TEST_F(RefpropTest, BlendDewAndBubbleTemperatures)
 {
-    const auto r407c = blend("R407C");
-    if (!r407c)
-        GTEST_SKIP() << "the property library does not take blends yet";
+    const auto r407c = GetRefprop("R407C");
     const double p = 5; // bar
     const double dew = r407c->Temperature(p, Pressure);
     const double bubble = r407c->Temperature(p, Pressure, 1);
@@ -244,6 +225,23 @@ TEST_F(RefpropTest, BlendDewAndBubbleTemperatures)
     EXPECT_LT(dew - bubble, 8);
     EXPECT_NEAR(r407c->Pressure(dew, 2), p, 1e-8);
     EXPECT_NEAR(r407c->Pressure(bubble, 1), p, 1e-8);
+}
+
+// The engine's mean evaporating temperature of R407C: subcooled liquid from the condenser
+// expanded at constant enthalpy to the evaporating pressure lands inside the glide.
+TEST_F(RefpropTest, BlendThrottledLiquidLiesInTheGlide)
+{
+    const auto r407c = GetRefprop("R407C");
+    const double pe = r407c->Pressure(-10, 2);
+    const double teb = r407c->Temperature(pe, Pressure, 1);
+    const double pc = r407c->Pressure(40, 2);
+    const double tcb = r407c->Temperature(pc, Pressure, 1);
+    const double h = r407c->Enthalpy(tcb - 5, Temperature, pc, Pressure);
+    const double inlet = r407c->Temperature(h, Enthalpy, 2, pe, Pressure);
+    EXPECT_GT(inlet, teb);
+    EXPECT_LT(inlet, -10);
+    EXPECT_NEAR(r407c->Entropy(pe, Pressure, h, Enthalpy),
+                r407c->Entropy(h, Enthalpy, pe, Pressure), 0); // either order, the same flash
 }
 
 // What the selection engine relies on: every refrigerant of the program's own catalogue
