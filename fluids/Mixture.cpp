@@ -139,6 +139,24 @@ MixtureSaturationPoint Mixture::saturation(SaturationKind kind, SaturationSpec s
     return point;
 }
 
+bool Mixture::exactPoints(SaturationSpec spec, double value, const Composition& z, MixtureSaturationPoint& bubble, MixtureSaturationPoint& dew)
+{
+    // Beyond the traced curves, close to the critical region, the exact points are tried from
+    // the curves' ends; where they do not exist (or do not converge) the state is one phase.
+    const Curves& curves = curvesFor(z);
+    const bool traced = spec == SaturationSpec::Temperature ? value <= std::min(curves.bubble->Tmax(), curves.dew->Tmax())
+                                                            : value < std::min(curves.bubble->pMax(), curves.dew->pMax());
+    try {
+        bubble = saturation(SaturationKind::Bubble, spec, value, z);
+        dew = saturation(SaturationKind::Dew, spec, value, z);
+    } catch (const FluidError&) {
+        if (traced)
+            throw;
+        return false;
+    }
+    return true;
+}
+
 SaturationResult Mixture::saturationAtT(double T, std::span<const double> zIn, SaturationKind kind)
 {
     checkTemperature(T);
@@ -372,15 +390,19 @@ FlashResult Mixture::flashTP(double T, double p, std::span<const double> zIn)
     checkPressure(p);
     const Composition z = normalised(zIn);
     const Curves& curves = curvesFor(z);
-    if (T > curves.bubble->Tmax() || T > curves.dew->Tmax())
+    const bool traced = T <= curves.bubble->Tmax() && T <= curves.dew->Tmax();
+    if (traced) {
+        const MixtureSaturationPoint bubbleEstimate = curves.bubble->estimateAtT(T);
+        const MixtureSaturationPoint dewEstimate = curves.dew->estimateAtT(T);
+        if (p > bubbleEstimate.p * (1 + fitTrust))
+            return singlePhase(T, density(T, p, z.data(), Phase::Liquid, bubbleEstimate.rhoBulk), z, Phase::Liquid);
+        if (p < dewEstimate.p * (1 - fitTrust))
+            return singlePhase(T, density(T, p, z.data(), Phase::Vapour, 0), z, Phase::Vapour);
+    }
+    // above the traced curves the dew pressure only rises: below its last value, one phase
+    MixtureSaturationPoint bubble, dew;
+    if ((!traced && p < std::min(curves.bubble->pMax(), curves.dew->pMax())) || !exactPoints(SaturationSpec::Temperature, T, z, bubble, dew))
         return singlePhase(T, density(T, p, z.data(), Phase::Any, 0), z, Phase::Any);
-    const MixtureSaturationPoint bubbleEstimate = curves.bubble->estimateAtT(T);
-    const MixtureSaturationPoint dewEstimate = curves.dew->estimateAtT(T);
-    if (p > bubbleEstimate.p * (1 + fitTrust))
-        return singlePhase(T, density(T, p, z.data(), Phase::Liquid, bubbleEstimate.rhoBulk), z, Phase::Liquid);
-    if (p < dewEstimate.p * (1 - fitTrust))
-        return singlePhase(T, density(T, p, z.data(), Phase::Vapour, 0), z, Phase::Vapour);
-    const MixtureSaturationPoint bubble = saturation(SaturationKind::Bubble, SaturationSpec::Temperature, T, z);
     if (std::abs(p / bubble.p - 1) <= saturationTolerance) {
         FlashResult r = singlePhase(T, bubble.rhoBulk, z, Phase::Liquid);
         r.q = 0;
@@ -390,7 +412,6 @@ FlashResult Mixture::flashTP(double T, double p, std::span<const double> zIn)
     }
     if (p > bubble.p)
         return singlePhase(T, density(T, p, z.data(), Phase::Liquid, bubble.rhoBulk), z, Phase::Liquid);
-    const MixtureSaturationPoint dew = saturation(SaturationKind::Dew, SaturationSpec::Temperature, T, z);
     if (p <= dew.p)
         return singlePhase(T, density(T, p, z.data(), Phase::Vapour, dew.rhoBulk * p / dew.p), z, Phase::Vapour);
     const double towardsBubble = (std::log(p) - std::log(dew.p)) / (std::log(bubble.p) - std::log(dew.p));
@@ -430,26 +451,26 @@ FlashResult Mixture::solveAtPressure(double p, double value, Target target, cons
     requireFinite(value, target == Target::Enthalpy ? "enthalpy" : "entropy");
     auto valueOf = [&](const StateProperties& st) { return target == Target::Enthalpy ? st.h : st.s; };
     const Curves& curves = curvesFor(z);
-    if (p >= std::min(curves.bubble->pMax(), curves.dew->pMax()))
-        return solveSinglePhaseT(p, value, target, z, Phase::Any, m_Tmin, m_Tmax, 0.5 * (m_Tmin + m_Tmax));
+    const bool traced = p < std::min(curves.bubble->pMax(), curves.dew->pMax());
     // Clearly superheated or subcooled states are told from the fitted curves alone (the
     // single-phase solution does not depend on them); the exact points decide the rest.
     auto slopeOf = [&](const StateProperties& st) { return target == Target::Enthalpy ? st.cp : st.cp / st.T; };
     const double margin = 1e-4 * std::abs(value) + 1e-3;
-    {
+    if (traced) {
         const double T = curves.dew->estimateTemperature(p);
         const StateProperties v = m_model.properties(T, curves.dew->estimateAtT(T).rhoBulk, z.data());
         if (value > valueOf(v) + margin)
             return solveSinglePhaseT(p, value, target, z, Phase::Vapour, T - 0.01, m_Tmax, T + (value - valueOf(v)) / slopeOf(v));
     }
-    {
+    if (traced) {
         const double T = curves.bubble->estimateTemperature(p);
         const StateProperties l = m_model.properties(T, curves.bubble->estimateAtT(T).rhoBulk, z.data());
         if (value < valueOf(l) - margin)
             return solveSinglePhaseT(p, value, target, z, Phase::Liquid, m_Tmin, T + 0.01, T + (value - valueOf(l)) / slopeOf(l));
     }
-    const MixtureSaturationPoint bubble = saturation(SaturationKind::Bubble, SaturationSpec::Pressure, p, z);
-    const MixtureSaturationPoint dew = saturation(SaturationKind::Dew, SaturationSpec::Pressure, p, z);
+    MixtureSaturationPoint bubble, dew;
+    if (!exactPoints(SaturationSpec::Pressure, p, z, bubble, dew))
+        return solveSinglePhaseT(p, value, target, z, Phase::Any, m_Tmin, m_Tmax, 0.5 * (m_Tmin + m_Tmax));
     const StateProperties l = m_model.properties(bubble.T, bubble.rhoBulk, z.data());
     const StateProperties v = m_model.properties(dew.T, dew.rhoBulk, z.data());
     const double vl = valueOf(l), vv = valueOf(v);
@@ -524,7 +545,6 @@ FlashResult Mixture::flashTS(double T, double s, std::span<const double> zIn, bo
     checkTemperature(T);
     requireFinite(s, "entropy");
     const Composition z = normalised(zIn);
-    const Curves& curves = curvesFor(z);
     auto minusEntropyAt = [&](const Composition& x) {
         return [&, x](double rho, double& v, double& slope) {
             const StateProperties st = m_model.properties(T, rho, x.data());
@@ -540,10 +560,9 @@ FlashResult Mixture::flashTS(double T, double s, std::span<const double> zIn, bo
             throw FluidError(FluidStatus::StateOutOfRange, "entropy " + number(s) + " at T = " + number(T) + " K gives a pressure above the limit of the mixture");
         return r;
     };
-    if (T > curves.bubble->Tmax() || T > curves.dew->Tmax())
+    MixtureSaturationPoint bubble, dew;
+    if (!exactPoints(SaturationSpec::Temperature, T, z, bubble, dew))
         return single(0, inf, m_model.component(0).rhoc, Phase::Any);
-    const MixtureSaturationPoint bubble = saturation(SaturationKind::Bubble, SaturationSpec::Temperature, T, z);
-    const MixtureSaturationPoint dew = saturation(SaturationKind::Dew, SaturationSpec::Temperature, T, z);
     const double sL = m_model.properties(T, bubble.rhoBulk, z.data()).s;
     const double sV = m_model.properties(T, dew.rhoBulk, z.data()).s;
     if (s >= sV)

@@ -68,6 +68,8 @@ private:
     Composition m_lastK{}; // the latest split's K factors, to start the next one
 
     Composition normalised(std::span<const double> z) const;
+    // The exact bubble and dew points at T or p; false where they do not exist.
+    bool exactPoints(SaturationSpec spec, double value, const Composition& z, MixtureSaturationPoint& bubble, MixtureSaturationPoint& dew);
     const Curves& curvesFor(const Composition& z);
     void checkTemperature(double T) const;
     void checkPressure(double p) const;

@@ -94,3 +94,29 @@ TEST(BlendFlash, ReproducesSuperheatedCheckValues)
 
 } // namespace
 } // namespace fluids::test
+
+namespace fluids::test {
+namespace {
+
+TEST(BlendFlash, CloseToTheCriticalRegionTheExactPointsStillDecide)
+{
+    // R410A's critical point lies near 71 C; at 69 C a state between the dew and the bubble
+    // pressure is two-phase, and a hot discharge state is one phase
+    Mixture& m = mixture("R410A");
+    const Composition z = moleFractions("R410A");
+    const auto zs = std::span<const double>(z.data(), 2);
+    const double T = 273.15 + 69;
+    const SaturationResult bubble = m.saturationAtT(T, zs, SaturationKind::Bubble);
+    const SaturationResult dew = m.saturationAtT(T, zs, SaturationKind::Dew);
+    ASSERT_GT(bubble.p, dew.p);
+    const FlashResult inside = m.flashTP(T, 0.5 * (bubble.p + dew.p), zs);
+    EXPECT_GT(inside.q, 0);
+    EXPECT_LT(inside.q, 1);
+    EXPECT_NEAR(m.flashPH(inside.p, inside.h, zs).T, T, 1e-7);
+    const FlashResult discharge = m.flashTP(273.15 + 90, 3000, zs);
+    EXPECT_GT(discharge.q, 1);
+    EXPECT_NEAR(m.flashPS(3000, discharge.s, zs).T, discharge.T, 1e-7);
+}
+
+} // namespace
+} // namespace fluids::test
