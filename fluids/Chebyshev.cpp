@@ -28,11 +28,6 @@ std::vector<Chebyshev> Chebyshev::fitMany(const std::function<std::vector<double
     return fits;
 }
 
-Chebyshev::Chebyshev(const std::function<double(double)>& f, double a, double b, int degree)
-{
-    *this = fitMany([&](double x) { return std::vector<double>{f(x)}; }, a, b, degree).front();
-}
-
 double Chebyshev::operator()(double x) const
 {
     // Clenshaw's recurrence

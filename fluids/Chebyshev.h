@@ -9,7 +9,6 @@ namespace fluids {
 class Chebyshev {
 public:
     Chebyshev() = default;
-    Chebyshev(const std::function<double(double)>& f, double a, double b, int degree);
     // Fits several functions at once from one vector-valued sampler (one call per node).
     static std::vector<Chebyshev> fitMany(const std::function<std::vector<double>(double)>& f, double a, double b, int degree);
 

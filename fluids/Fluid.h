@@ -3,7 +3,6 @@
 #include "fluids/FlashResult.h"
 
 #include <span>
-#include <string>
 
 namespace fluids {
 
@@ -16,7 +15,6 @@ public:
     virtual ~Fluid() = default;
 
     virtual int componentCount() const = 0;
-    virtual std::string componentName(int i) const = 0;
     virtual double componentMolarMass(int i) const = 0;
 
     virtual SaturationResult saturationAtT(double T, std::span<const double> z, SaturationKind kind) = 0;

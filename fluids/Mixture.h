@@ -26,7 +26,6 @@ public:
     const MixtureModel& model() const { return m_model; }
 
     int componentCount() const override { return m_model.componentCount(); }
-    std::string componentName(int i) const override { return m_model.component(i).name; }
     double componentMolarMass(int i) const override { return m_model.component(i).molarMass; }
 
     SaturationResult saturationAtT(double T, std::span<const double> z, SaturationKind kind) override;

@@ -18,7 +18,6 @@ public:
     const PureFluidModel& model() const { return m_model; }
 
     int componentCount() const override { return 1; }
-    std::string componentName(int) const override { return m_model.name; }
     double componentMolarMass(int) const override { return m_model.molarMass; }
 
     SaturationResult saturationAtT(double T, std::span<const double> z, SaturationKind kind) override;

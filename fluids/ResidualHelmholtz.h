@@ -39,7 +39,6 @@ class ResidualHelmholtz {
 public:
     void add(const PowerTerm& term);
     void add(const GaussianTerm& term);
-    bool empty() const { return m_power.empty() && m_gaussian.empty(); }
     // the largest integer exponent d or l a term may have
     static constexpr int maxExponent = 16;
 

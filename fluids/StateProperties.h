@@ -20,9 +20,7 @@ struct StateProperties {
     double dpdT_rho = 0;
     double dpdrho_T = 0;
 
-    double dhdT_rho() const { return cv + dpdT_rho / rho; }
-    double dhdrho_T() const { return (dpdrho_T - T * dpdT_rho / rho) / rho; }
-    double dsdT_rho() const { return cv / T; }
+    // ds/drho at constant T, from the Maxwell relation
     double dsdrho_T() const { return -dpdT_rho / (rho * rho); }
 };
 
