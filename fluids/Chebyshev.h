@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace fluids {
@@ -9,7 +10,9 @@ namespace fluids {
 class Chebyshev {
 public:
     Chebyshev() = default;
-    // Fits several functions at once from one vector-valued sampler (one call per node).
+    // Fits several functions at once from one vector-valued sampler (one call per node). The
+    // nodes are sampled in order from b towards a, which lets a sampler continue from its
+    // previous answer; a > b is allowed.
     static std::vector<Chebyshev> fitMany(const std::function<std::vector<double>(double)>& f, double a, double b, int degree);
 
     double operator()(double x) const;
