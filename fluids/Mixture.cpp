@@ -178,6 +178,8 @@ SaturationResult Mixture::saturationAtP(double p, std::span<const double> zIn, S
     checkPressure(p);
     const Composition z = normalised(zIn);
     const MixtureSaturationPoint s = saturation(kind, SaturationSpec::Pressure, p, z);
+    if (s.T < m_Tmin || s.T > m_Tmax)
+        throw FluidError(FluidStatus::PressureOutOfRange, "pressure " + number(p) + " kPa gives a saturation temperature outside the range of the mixture");
     SaturationResult r;
     r.T = s.T;
     r.p = p;

@@ -143,6 +143,8 @@ TEST(BlendSaturation, BadCompositionsAndRangesAreRefused)
     EXPECT_THROW(m.saturationAtT(100, span(z, "R410A"), SaturationKind::Dew), FluidError);
     EXPECT_THROW(m.saturationAtT(std::nan(""), span(z, "R410A"), SaturationKind::Dew), FluidError);
     EXPECT_THROW(m.saturationAtP(1e5, span(z, "R410A"), SaturationKind::Dew), FluidError);
+    EXPECT_THROW(m.saturationAtP(1e-3, span(z, "R410A"), SaturationKind::Bubble), FluidError) << "below the triple points";
+    EXPECT_THROW(m.saturationAtT(273.15 + 90, span(z, "R410A"), SaturationKind::Bubble), FluidError) << "above the critical point";
 }
 
 } // namespace
