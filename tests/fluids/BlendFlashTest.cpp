@@ -120,3 +120,34 @@ TEST(BlendFlash, CloseToTheCriticalRegionTheExactPointsStillDecide)
 
 } // namespace
 } // namespace fluids::test
+
+namespace fluids::test {
+namespace {
+
+TEST(BlendFlash, ReproducesTwoPhaseCheckValues)
+{
+    // evaporator inlets: p (bar) and h (kJ/kg, the blend's own bubble liquid at 0 C at 200)
+    // give T and the molar quality, from an independent implementation of the same model
+    struct Check {
+        const char* blend;
+        double bar, h, celsius, quality;
+    };
+    const Check checks[] = {
+        {"R407C", 1.38689512022, 244.459731449, -34.3528533038, 0.396664381131},
+        {"R404A", 2.0223218399, 244.029060552, -30.4759489527, 0.447737334763},
+    };
+    for (const Check& c : checks) {
+        Mixture& m = mixture(c.blend);
+        const Composition z = moleFractions(c.blend);
+        const auto zs = std::span<const double>(z.data(), blend(c.blend).files.size());
+        const double M = m.molarMass(zs);
+        const SaturationResult zero = m.saturationAtT(273.15, zs, SaturationKind::Bubble);
+        const double h0 = m.model().properties(273.15, zero.rhoL, z.data()).h;
+        const FlashResult r = m.flashPH(c.bar * 100, h0 + (c.h - 200) * M, zs);
+        EXPECT_NEAR(r.T - 273.15, c.celsius, 1e-3) << c.blend;
+        EXPECT_NEAR(r.q, c.quality, 1e-4) << c.blend;
+    }
+}
+
+} // namespace
+} // namespace fluids::test
