@@ -22,12 +22,12 @@ std::string textOrNull(const std::string& text)
     return text.empty() ? "NULL" : quoted(text);
 }
 
-// Nine significant digits: far below every fit error, and independent of the last bits of the
-// arithmetic.
+// Seven significant digits: far below every fit error, and a change in the last bits of the
+// fluid library's arithmetic seldom shows in the text.
 std::string coefficient(double value)
 {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", value);
+    std::snprintf(buffer, sizeof buffer, "%.7g", value);
     return std::string(buffer) == "-0" ? "0" : buffer;
 }
 
