@@ -2,6 +2,7 @@
 
 #include "controls/TwipsGeometry.h"
 #include "core/ModuleApplication.h"
+#include "shell/BoldTahomaLabel.h"
 #include "shell/ScreenPlacement.h"
 #include "shell/VersionText.h"
 
@@ -11,22 +12,6 @@
 #include <QPointer>
 #include <QSvgRenderer>
 #include <QTimer>
-
-namespace {
-
-QLabel* tahomaLabel(const QString& name, const QString& text, double points, const TwipsRect& twips, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    label->setFont(font);
-    placeWidget(label, twips);
-    return label;
-}
-
-} // namespace
 
 Frmsplash::Frmsplash(std::chrono::milliseconds wait)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), wait_(wait)
@@ -45,14 +30,14 @@ Frmsplash::Frmsplash(std::chrono::milliseconds wait)
     }
     picture1_->setPixmap(picture);
 
-    lblVersion_ = tahomaLabel(QStringLiteral("lblVersion"), QString(), 8.25, {3600, 4800, 855, 255}, picture1_);
+    lblVersion_ = boldTahomaLabel(QStringLiteral("lblVersion"), QString(), 8.25, {3600, 4800, 855, 255}, picture1_);
     lblVersion_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     QPalette grey = lblVersion_->palette();
     grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     lblVersion_->setPalette(grey);
 
     lblAlphaVersion_ =
-        tahomaLabel(QStringLiteral("lblAlphaVersion"), QStringLiteral("Alpha version"), 27.75, {360, 2160, 3975, 735}, picture1_);
+        boldTahomaLabel(QStringLiteral("lblAlphaVersion"), QStringLiteral("Alpha version"), 27.75, {360, 2160, 3975, 735}, picture1_);
     lblAlphaVersion_->setAlignment(Qt::AlignCenter);
     lblAlphaVersion_->setVisible(isAlphaVersion());
 }

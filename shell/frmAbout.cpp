@@ -4,6 +4,7 @@
 #include "controls/Link.h"
 #include "controls/TwipsGeometry.h"
 #include "core/ModuleApplication.h"
+#include "shell/BoldTahomaLabel.h"
 #include "shell/RtfReader.h"
 #include "shell/ScreenPlacement.h"
 
@@ -19,22 +20,6 @@
 
 const char* const frmAbout::webAddress = "https://www.holmvak.example/";
 const char* const frmAbout::mailAddress = "mailto:info@holmvak.example";
-
-namespace {
-
-QLabel* headerLabel(const QString& name, const QString& text, double points, const TwipsRect& twips, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    label->setFont(font);
-    placeWidget(label, twips);
-    return label;
-}
-
-} // namespace
 
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 {
@@ -60,8 +45,8 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
         QSvgRenderer(QStringLiteral(":/shell/pictures/logo.svg")).render(&painter);
     }
     picture2->setPixmap(logo);
-    headerLabel(QStringLiteral("Label1"), QStringLiteral("Quendrix"), 18, {1920, -15, 3615, 375}, picture1);
-    headerLabel(QStringLiteral("Label4"), QStringLiteral("Holmvak selection program"), 9.75, {1950, 375, 3495, 255}, picture1);
+    boldTahomaLabel(QStringLiteral("Label1"), QStringLiteral("Quendrix"), 18, {1920, -15, 3615, 375}, picture1);
+    boldTahomaLabel(QStringLiteral("Label4"), QStringLiteral("Holmvak selection program"), 9.75, {1950, 375, 3495, 255}, picture1);
 
     // The tab control: the tabs, over a pane the pages are laid on.
     auto* pane = new QFrame(this);
