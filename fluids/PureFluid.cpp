@@ -215,8 +215,9 @@ FlashResult PureFluid::flashTP(double T, double p, std::span<const double>)
         const double rho = densityIn(Phase::Any, T, p, 0);
         return singlePhase(m_model.properties(T, rho), Phase::Any);
     }
+    // the fits are trusted to fitTrust; within 1e-4 Tc of Tc (a scaling law there) never
     PureSaturationPoint sat = m_curve->estimateAtT(T);
-    if (std::abs(p / sat.p - 1) <= fitTrust) {
+    if (std::abs(p / sat.p - 1) <= fitTrust || T > m_model.Tc * (1 - 1e-4)) {
         sat = saturationPointAtT(T);
         if (std::abs(p / sat.p - 1) <= saturationTolerance) {
             FlashResult r = singlePhase(m_model.properties(T, sat.rhoL), Phase::Liquid);
