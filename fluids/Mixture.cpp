@@ -507,8 +507,8 @@ FlashResult Mixture::searchGlide(double a, double b, double fa, double fb, doubl
         current = sp;
         haveSplit = true;
         const double slope = (f - f1) / (x - x1);
-        // resolved to 1e-11 of the variable and to 1e-9 of the glide (narrow near an azeotrope)
-        const double resolution = std::min(1e-11 * std::max(std::abs(x), 1.0), 1e-9 * width);
+        // resolved to 1e-10 of the variable and to 1e-9 of the glide (narrow near an azeotrope)
+        const double resolution = std::min(1e-10 * std::max(std::abs(x), 1.0), 1e-9 * width);
         // converged when both the correction and the residual are negligible; near an
         // azeotrope the residual has a floor set by the split's own rounding
         const bool atRounding = std::abs(x - x1) <= 8 * std::numeric_limits<double>::epsilon() * std::abs(x);
