@@ -53,7 +53,7 @@ void clsSelections::CalculateEconomizer(clsCompressor& ccps, clsRefprop& oRefpro
     });
     add("H21", [&] { return states.enthalpy(number("T21"), number("Pc")); });
     add("EtaComp", [&] {
-        return number("EtaIso") * checked::divide(number("H21") - number("Hga"), number("H2Iso") - number("Hga"));
+        return checked::divide(number("EtaIso") * (number("H21") - number("Hga")), number("H2Iso") - number("Hga"));
     });
     add("EtaComp1", [&] { return number("EtaComp") * 1.05; });
     add("P9", [&] { return number("Pe") * ccps.Economizer().KForo(); });
@@ -95,7 +95,7 @@ void clsSelections::CalculateEconomizer(clsCompressor& ccps, clsRefprop& oRefpro
             const double p = ptaEco * checked::divide(50, fm);
             const double i = motor.c(1) + motor.c(2) * p + motor.c(3) * std::pow(p, 2) + motor.c(4) * std::pow(p, 3)
                 + motor.c(5) * std::pow(p, 4);
-            current = i * checked::divide(fm == 50 ? 400 : 460, vm);
+            current = checked::divide(i * (fm == 50 ? 400 : 460), vm);
         } else {
             const clsInverter& inverter = ccps.InverterInfo();
             const double powerFactor
