@@ -120,35 +120,35 @@ void Mixture::checkPressure(double p) const
         throw FluidError(FluidStatus::PressureOutOfRange, "pressure " + number(p) + " kPa is outside the range of the mixture (up to " + number(m_pmax) + " kPa)");
 }
 
-MixtureSaturationPoint Mixture::saturation(SaturationKind kind, SaturationSpec spec, double value, const Composition& z)
+MixtureSaturationPoint Mixture::saturation(SaturationKind kind, SaturationSpec given, double value, const Composition& z)
 {
     for (const CacheEntry& e : m_cache)
-        if (e.value == value && e.kind == kind && e.spec == spec && e.z == z)
+        if (e.value == value && e.kind == kind && e.given == given && e.z == z)
             return e.point;
     const Curves& curves = curvesFor(z);
     const MixtureSaturationCurve& curve = kind == SaturationKind::Bubble ? *curves.bubble : *curves.dew;
     MixtureSaturationPoint start;
-    if (spec == SaturationSpec::Temperature) {
+    if (given == SaturationSpec::Temperature) {
         start = curve.estimateAtT(value);
     } else {
         start = curve.estimateAtT(curve.estimateTemperature(value));
     }
-    const MixtureSaturationPoint point = solveMixtureSaturation(m_model, z.data(), kind, spec, value, start);
-    m_cache[m_next] = {kind, spec, value, z, point};
+    const MixtureSaturationPoint point = solveMixtureSaturation(m_model, z.data(), kind, given, value, start);
+    m_cache[m_next] = {kind, given, value, z, point};
     m_next = (m_next + 1) % int(m_cache.size());
     return point;
 }
 
-bool Mixture::exactPoints(SaturationSpec spec, double value, const Composition& z, MixtureSaturationPoint& bubble, MixtureSaturationPoint& dew)
+bool Mixture::exactPoints(SaturationSpec given, double value, const Composition& z, MixtureSaturationPoint& bubble, MixtureSaturationPoint& dew)
 {
     // Beyond the traced curves, close to the critical region, the exact points are tried from
     // the curves' ends; where they do not exist (or do not converge) the state is one phase.
     const Curves& curves = curvesFor(z);
-    const bool traced = spec == SaturationSpec::Temperature ? value <= std::min(curves.bubble->Tmax(), curves.dew->Tmax())
+    const bool traced = given == SaturationSpec::Temperature ? value <= std::min(curves.bubble->Tmax(), curves.dew->Tmax())
                                                             : value < std::min(curves.bubble->pMax(), curves.dew->pMax());
     try {
-        bubble = saturation(SaturationKind::Bubble, spec, value, z);
-        dew = saturation(SaturationKind::Dew, spec, value, z);
+        bubble = saturation(SaturationKind::Bubble, given, value, z);
+        dew = saturation(SaturationKind::Dew, given, value, z);
     } catch (const FluidError&) {
         if (traced)
             throw;

@@ -36,7 +36,7 @@ public:
     FlashResult flashTS(double T, double s, std::span<const double> z, bool lowerDensityRoot) override;
 
     // The exact bubble or dew point of composition z at T or p.
-    MixtureSaturationPoint saturation(SaturationKind kind, SaturationSpec spec, double value, const Composition& z);
+    MixtureSaturationPoint saturation(SaturationKind kind, SaturationSpec given, double value, const Composition& z);
 
 private:
     enum class Phase { Liquid, Vapour, Any };
@@ -53,7 +53,7 @@ private:
     };
     struct CacheEntry {
         SaturationKind kind;
-        SaturationSpec spec;
+        SaturationSpec given;
         double value = -1;
         Composition z{};
         MixtureSaturationPoint point;
@@ -68,7 +68,7 @@ private:
 
     Composition normalised(std::span<const double> z) const;
     // The exact bubble and dew points at T or p; false where they do not exist.
-    bool exactPoints(SaturationSpec spec, double value, const Composition& z, MixtureSaturationPoint& bubble, MixtureSaturationPoint& dew);
+    bool exactPoints(SaturationSpec given, double value, const Composition& z, MixtureSaturationPoint& bubble, MixtureSaturationPoint& dew);
     const Curves& curvesFor(const Composition& z);
     void checkTemperature(double T) const;
     void checkPressure(double p) const;

@@ -57,11 +57,11 @@ MixtureSaturationPoint raoultEstimate(const MixtureModel& m, const double* z, Sa
     return s;
 }
 
-MixtureSaturationPoint solveMixtureSaturation(const MixtureModel& m, const double* z, SaturationKind kind, SaturationSpec spec,
+MixtureSaturationPoint solveMixtureSaturation(const MixtureModel& m, const double* z, SaturationKind kind, SaturationSpec given,
                                               double value, const MixtureSaturationPoint& start)
 {
     const int n = m.componentCount();
-    const bool byP = spec == SaturationSpec::Pressure;
+    const bool byP = given == SaturationSpec::Pressure;
     const int size = n + 2 + (byP ? 1 : 0);
     // unknowns: ln rhoBulk, ln rhoIncipient, w_0..w_{n-1}, [ln T]
     Eigen::VectorXd u(size);

@@ -22,7 +22,7 @@ enum class SaturationSpec { Temperature, Pressure };
 // from the start given; the fugacities are analytic, their Jacobian is taken by differences
 // (it steers the iteration only; the answer is set by the exact equations).
 MixtureSaturationPoint solveMixtureSaturation(const MixtureModel& model, const double* z, SaturationKind kind,
-                                              SaturationSpec spec, double value, const MixtureSaturationPoint& start);
+                                              SaturationSpec given, double value, const MixtureSaturationPoint& start);
 
 // A rough start from the components' ancillary vapour pressures (Raoult's law).
 MixtureSaturationPoint raoultEstimate(const MixtureModel& model, const double* z, SaturationKind kind, double T);

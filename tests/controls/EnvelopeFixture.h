@@ -23,26 +23,26 @@ struct LimitSpec
     bool visible = true;
 };
 
-inline std::shared_ptr<clsLimit> makeLimit(const LimitSpec& spec)
+inline std::shared_ptr<clsLimit> makeLimit(const LimitSpec& shape)
 {
     auto limit = std::make_shared<clsLimit>();
-    limit->setLimitType(spec.type);
-    limit->setColor(static_cast<std::int32_t>(spec.color));
-    limit->setDescription(spec.description);
-    limit->setCaption(spec.caption);
-    limit->setDrawWidth(spec.width);
-    limit->setDrawStyle(spec.style);
-    limit->setVisible(spec.visible);
-    for (const QPointF& point : spec.points)
+    limit->setLimitType(shape.type);
+    limit->setColor(static_cast<std::int32_t>(shape.color));
+    limit->setDescription(shape.description);
+    limit->setCaption(shape.caption);
+    limit->setDrawWidth(shape.width);
+    limit->setDrawStyle(shape.style);
+    limit->setVisible(shape.visible);
+    for (const QPointF& point : shape.points)
         limit->Points().add(point.x(), point.y());
     return limit;
 }
 
-inline std::shared_ptr<clsLimits> makeEnvelope(const QList<LimitSpec>& specs)
+inline std::shared_ptr<clsLimits> makeEnvelope(const QList<LimitSpec>& shapes)
 {
     auto limits = std::make_shared<clsLimits>();
-    for (const LimitSpec& spec : specs)
-        limits->add(makeLimit(spec));
+    for (const LimitSpec& shape : shapes)
+        limits->add(makeLimit(shape));
     return limits;
 }
 

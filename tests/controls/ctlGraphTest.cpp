@@ -39,9 +39,9 @@ protected:
         graph.setGridVisible(true);
     }
 
-    void showEnvelope(const QList<LimitSpec>& specs)
+    void showEnvelope(const QList<LimitSpec>& shapes)
     {
-        graph.setLimits(makeEnvelope(specs));
+        graph.setLimits(makeEnvelope(shapes));
         graph.setPoint(clsPoint(2, 40));
         graph.DrawLimit();
     }
