@@ -20,7 +20,6 @@ namespace {
 constexpr double referenceDischargeSuperheat = RatingCycle::superheat;
 constexpr double nominalSpeed = 1450;
 constexpr double nominalFrequency = 50;
-constexpr double motorEfficiency = 0.9;
 constexpr double smallMotorShare = 0.7;
 constexpr int missingMotorIdBase = 900; // keys that name no motor row
 const Point referencePoint{-10, 40};

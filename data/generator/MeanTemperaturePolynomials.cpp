@@ -3,8 +3,16 @@
 #include "data/generator/LeastSquares.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// The window shows temperatures with two decimals: samples kept to a millikelvin let the fit
+// ignore the last digits of the flashes' iterations.
+double millikelvin(double t)
+{
+    return std::round(t * 1000) / 1000;
+}
 
 std::vector<double> cubicOfFirst(double S, double)
 {
@@ -18,7 +26,7 @@ void addMeanTemperaturePolynomials(RefrigerantProperties& fluid, Catalogue& cata
     std::vector<Sample> condensing;
     for (double tcd = 15; tcd <= 70; tcd += 2.5) {
         const double pc = fluid.dewPressure(tcd);
-        const double tcm = (fluid.bubbleTemperature(pc) + tcd) / 2;
+        const double tcm = millikelvin((fluid.bubbleTemperature(pc) + tcd) / 2);
         condensing.push_back({tcm, 0, tcd});
     }
     const std::vector<double> c = fit(condensing, cubicOfFirst, false);
@@ -36,7 +44,7 @@ void addMeanTemperaturePolynomials(RefrigerantProperties& fluid, Catalogue& cata
             for (double ted = -40; ted <= std::min(15.0, tcd - 20); ted += 5) {
                 const double pe = fluid.dewPressure(ted);
                 const double inlet = fluid.atPH(pe, hLiquid).T;
-                evaporating.push_back({(inlet + ted) / 2, hLiquid, ted});
+                evaporating.push_back({millikelvin((inlet + ted) / 2), hLiquid, ted});
             }
         }
     const std::vector<double> e = fit(evaporating, capacityTerms, false);

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double voltage = 400;
-constexpr double motorEfficiency = 0.9;
 constexpr double magnetisingShare = 0.35; // magnetising current against the rated active current
 
 double activeCurrent(double power)

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+// Shaft power over absorbed power of the range's motors at their rated load.
+constexpr double motorEfficiency = 0.9;
+
 // A three-phase motor of the sample range at 400 V / 50 Hz: its current as a function of the
 // absorbed (electrical) power, the full-load and locked-rotor currents.
 struct MotorData {
