@@ -23,4 +23,4 @@ struct BmpSpec
     bool omitPixels = false;         // headers only, whatever size they declare
 };
 
-std::string MakeBmp(const BmpSpec& spec);
+std::string MakeBmp(const BmpSpec& bitmap);
