@@ -34,27 +34,27 @@ std::string rgb(std::initializer_list<int> values)
 // A 2 x 2 picture: red, blue over green, white; in any depth.
 BmpSpec quadrants(int bits)
 {
-    BmpSpec bitmap;
-    bitmap.bits = bits;
+    BmpSpec image;
+    image.bits = bits;
     if (bits == 24) {
-        bitmap.pixels = {Red, Blue, Green, White};
+        image.pixels = {Red, Blue, Green, White};
     } else if (bits == 1) {
-        bitmap.palette = {0x000000, White};
-        bitmap.pixels = {0, 1, 1, 0};
+        image.palette = {0x000000, White};
+        image.pixels = {0, 1, 1, 0};
     } else {
-        bitmap.palette = {Red, Green, Blue, White};
-        bitmap.pixels = {0, 2, 1, 3};
+        image.palette = {Red, Green, Blue, White};
+        image.pixels = {0, 2, 1, 3};
     }
-    return bitmap;
+    return image;
 }
 
 class ImageTest : public PdfWriterTest
 {
 protected:
-    std::string bitmap(const BmpSpec& bitmap, const std::string& name = "picture.bmp")
+    std::string bitmap(const BmpSpec& image, const std::string& name = "picture.bmp")
     {
         const std::string file = folder.Path(name);
-        WriteFileBytes(file, MakeBmp(bitmap));
+        WriteFileBytes(file, MakeBmp(image));
         return file;
     }
 };
@@ -66,7 +66,7 @@ TEST_F(ImageTest, ReadsBitmapsIntoBufferAndPalette)
     struct Case
     {
         const char* name;
-        BmpSpec bitmap;
+        BmpSpec image;
         Bytes header;            // the buffer's first five bytes
         std::string pixels;      // the buffer's rows, bottom row first
         std::string palette;
@@ -120,7 +120,7 @@ TEST_F(ImageTest, ReadsBitmapsIntoBufferAndPalette)
     for (const Case& c : cases) {
         Bytes buffer{9};
         std::string palette = "old";
-        ASSERT_TRUE(writer.LeggeBMP(bitmap(c.bitmap), buffer, palette)) << c.name;
+        ASSERT_TRUE(writer.LeggeBMP(bitmap(c.image), buffer, palette)) << c.name;
         EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + 5), c.header) << c.name;
         EXPECT_EQ(bytesOf(buffer), c.pixels) << c.name;
         EXPECT_EQ(palette, c.palette) << c.name;
@@ -153,9 +153,9 @@ TEST_F(ImageTest, RefusesBitmapsItCannotReadAsPictures)
     };
     writer.InitPDFFile(path);
     for (const Case& c : cases) {
-        BmpSpec bitmap = quadrants(24);
-        c.change(bitmap);
-        const std::string file = bitmap(bitmap, std::string(c.name) + ".bmp");
+        BmpSpec image = quadrants(24);
+        c.change(image);
+        const std::string file = bitmap(image, std::string(c.name) + ".bmp");
         Bytes buffer{1, 2, 3};
         std::string palette = "old";
         try {
