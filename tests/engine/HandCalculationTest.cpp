@@ -1,6 +1,7 @@
 #include "tests/engine/EngineCatalogue.h"
 
 #include "core/Numbers.h"
+#include "engine/PolynomialEvaluation.h"
 #include "engine/clsSelections.h"
 
 #include <QHash>
@@ -135,6 +136,8 @@ const std::vector<Case>& economizedCases()
         {"R134A", "TSTE", "E2", -5, 45, 0, 12, 4, 50, 400, 2, 60, 2, 23},
         {"R134A", "TSTE", "E1", -10, 40, 0, 5, 2, 60, 400, 1, 60, 2, 21},
         {"R134A", "TSTE", "E2", 0, 50, 0, 10, 5, 50, 380, 1, 60, 1, 3},
+        // An inverter compressor with room for the economizer.
+        {"R134A", "PQM-GB", "G3", -5, 45, 0, 10, 5, 50, 400, 0, 60, 1, 5},
     };
     return cases;
 }
@@ -303,6 +306,13 @@ public:
         return m.c(1) + m.c(2) * p + m.c(3) * std::pow(p, 2) + m.c(4) * std::pow(p, 3) + m.c(5) * std::pow(p, 4);
     }
 
+    // The current of an inverter motor from its power factor at that power.
+    static double inverterCurrent(const clsInverter& i, double power, double volts)
+    {
+        const double powerFactor = i.CaC1() * std::pow(power, 2) + i.CaC2() * power + i.CaC3();
+        return (power * 1000) / (std::sqrt(3.0) * powerFactor * volts);
+    }
+
     Stage currentsAndEfficiency(const Case&, const clsCompressor& compressor)
     {
         const clsCompressor* c = &compressor;
@@ -311,11 +321,8 @@ public:
         return {
             {"CA",
              [c](const Values& v) {
-                 if (c->hasInvert()) {
-                     const clsInverter& i = c->InverterInfo();
-                     const double powerFactor = i.CaC1() * std::pow(v("Pta"), 2) + i.CaC2() * v("Pta") + i.CaC3();
-                     return (v("Pta") * 1000) / (std::sqrt(3.0) * powerFactor * v("Vm"));
-                 }
+                 if (c->hasInvert())
+                     return inverterCurrent(c->InverterInfo(), v("Pta"), v("Vm"));
                  const double current = motorCurrent(c->Motor(), v("Pta") * (50 / v("Fm")));
                  return v("Fm") == 50 ? current * (400 / v("Vm")) : current * (460 / v("Vm"));
              },
@@ -478,6 +485,8 @@ public:
              }},
             {"CAECO",
              [c](const Values& v) {
+                 if (c->hasInvert())
+                     return inverterCurrent(c->InverterInfo(), v("PtaEco"), v("VM"));
                  const double current = motorCurrent(c->Motor(), v("PtaEco") * (50 / v("Fm")));
                  return v("Fm") == 50 ? current * 400 / v("VM") : current * 460 / v("VM");
              },
@@ -605,6 +614,27 @@ TEST_F(HandCalculation, ResultValuesInTheirOrder)
                       "CAECO", "Pcool", "H2cool", "CopEco", "TSat"}
         + condenser;
     EXPECT_EQ(order(select(economizedCases()[1])), economized);
+}
+
+// The fixture's polynomials are linear: every term, in its place, with coefficients of
+// every size.
+TEST_F(HandCalculation, PolynomialsWithEveryTerm)
+{
+    clsPolynomial capacity;
+    const double ten[] = {48.61234, 1.712345, -0.4123457, 0.02345678, -0.003456789,
+                          -0.001234568, 0.0001234568, -2.345679e-5, 1.234568e-5, 3.456789e-6};
+    for (int i = 1; i <= 10; ++i)
+        capacity.setC(i, ten[i - 1]);
+    clsPolynomialSh discharge;
+    const double nine[] = {41.23457, -0.8765432, 0.01234568, 1.123457, -0.002345679,
+                           0.003456789, -4.567891e-5, 2.345679e-5, 6.789012e-7};
+    for (int i = 1; i <= 9; ++i)
+        discharge.setC(i, nine[i - 1]);
+    const std::pair<double, double> points[] = {{-35.5, 30.25}, {-10.0001, 45}, {7.3, 62.1}};
+    for (const auto& [s, d] : points) {
+        EXPECT_EQ(capacityPolynomialValue(capacity, s, d), tenTerms(capacity, s, d)) << s << '/' << d;
+        EXPECT_EQ(dischargeCorrelationValue(discharge, s, d), nineTerms(discharge, s, d)) << s << '/' << d;
+    }
 }
 
 } // namespace
