@@ -134,7 +134,9 @@ const std::vector<Case>& economizedCases()
         {"R134A", "TSTE", "E1", -5, 45, 0, 10, 5, 50, 400, 0, 60, 1, 5},
         // A capacity of 23 kW, with a power correction and oil cooling.
         {"R134A", "TSTE", "E2", -5, 45, 0, 12, 4, 50, 400, 2, 60, 2, 23},
+        // 60 Hz; the discharge gas stays below the economized oil-cooling limit.
         {"R134A", "TSTE", "E1", -10, 40, 0, 5, 2, 60, 400, 1, 60, 2, 21},
+        // A small approach at 380 V.
         {"R134A", "TSTE", "E2", 0, 50, 0, 10, 5, 50, 380, 1, 60, 1, 3},
         // An inverter compressor with room for the economizer.
         {"R134A", "PQM-GB", "G3", -5, 45, 0, 10, 5, 50, 400, 0, 60, 1, 5},
@@ -165,6 +167,9 @@ protected:
         EXPECT_EQ(names(compressor.Messages().Attention()), k.attention) << k;
         EXPECT_EQ(names(compressor.Messages().Information()), k.information) << k;
         hand = HandValues();
+        // The economizer flow is the search's result: the hand calculation takes it as found.
+        if (const clsVariable* meco = compressor.Variables().Item("meco"))
+            hand.set("meco", meco->value().toDouble());
         return compressor;
     }
 
@@ -184,6 +189,7 @@ protected:
             }
             EXPECT_EQ(variable->Description(), formula.description) << k << ": " << formula.symbol;
             EXPECT_EQ(variable->UnitMeasuretext(), formula.unit) << k << ": " << formula.symbol;
+            EXPECT_EQ(variable->Tag(), "") << k << ": " << formula.symbol;
             if (std::isnan(expected)) {
                 EXPECT_EQ(variable->value().toText(), "-") << k << ": " << formula.symbol;
                 continue;
@@ -388,9 +394,10 @@ public:
         };
     }
 
-    Stage condenserCapacity(const Case&, const clsCompressor&)
+    Stage liquidLineAndCondenserCapacity(const Case& k, const clsCompressor& compressor)
     {
-        return {
+        Stage stage = liquidLine(k, compressor);
+        stage.insert(stage.end(), {
             {"Qc", [](const Values& v) { return v("Q0") + v("Pta"); }, "Condenser Capacity"},
             {"QcEco",
              [](const Values& v) {
@@ -398,7 +405,8 @@ public:
                  return v("Qc") * (meco / v("Mbase") + 1);
              },
              "Condenser Capacity with Eco"},
-        };
+        });
+        return stage;
     }
 
     // The economized cycle at the flow in meco: the economizer pressure iterated over the
@@ -546,17 +554,8 @@ TEST_F(HandCalculation, DischargeTemperatureAndOilCooling)
 
 TEST_F(HandCalculation, LiquidLineAndCondenserCapacity)
 {
-    for (const Case& k : allCases()) {
-        const clsCompressor& engine = select(k);
-        refprop = GetRefprop(k.refrigerant);
-        work(k, engine, inputsAndSaturationStates(k, engine), false);
-        work(k, engine, capacityAndPower(k, engine), false);
-        work(k, engine, liquidLine(k, engine));
-        // The economizer flow is the search's result; the hand calculation takes it as found.
-        if (const clsVariable* meco = engine.Variables().Item("meco"))
-            hand.set("meco", meco->value().toDouble());
-        work(k, engine, condenserCapacity(k, engine));
-    }
+    verify(allCases(), &HandCalculation::liquidLineAndCondenserCapacity,
+           {&HandCalculation::inputsAndSaturationStates, &HandCalculation::capacityAndPower});
 }
 
 TEST_F(HandCalculation, EconomizedCycle)
@@ -567,7 +566,6 @@ TEST_F(HandCalculation, EconomizedCycle)
         work(k, engine, inputsAndSaturationStates(k, engine), false);
         work(k, engine, capacityAndPower(k, engine), false);
         work(k, engine, liquidLine(k, engine), false);
-        hand.set("meco", engine.Variables().Item("meco")->value().toDouble());
         work(k, engine, economizer(k, engine));
         const clsVariable* h2cool = engine.Variables().Item("H2cool");
         if (k.oilCoolingMode != 0 && hand("T2") > hand("OC")) {
