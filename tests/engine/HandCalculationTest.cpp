@@ -17,7 +17,8 @@
 // against what the engine stored. Each value is checked twice: against the hand
 // calculation (1e-9 relative, exactly where a value is rounded to one decimal), and with
 // its formula applied to the engine's own stored inputs (exactly, so that the order of
-// the arithmetic is checked to the last bit).
+// the arithmetic is checked to the last bit; the refrigerant object gives the same value
+// for the same arguments, so the states are exact there too).
 namespace {
 
 using namespace PropertyCode;
