@@ -1,14 +1,12 @@
 #include "engine/RefrigerantStates.h"
 
 #include "engine/CheckedArithmetic.h"
+#include "model/clsConvert.h"
 #include "model/clsRefprop.h"
 
 namespace {
 
-constexpr std::int32_t temperatureCode = 0;
-constexpr std::int32_t pressureCode = 1;
-constexpr std::int32_t enthalpyCode = 3;
-constexpr std::int32_t entropyCode = 4;
+// The quality code of a saturation request.
 constexpr std::int32_t bubble = 1;
 constexpr std::int32_t dew = 2;
 
@@ -21,52 +19,52 @@ double RefrigerantStates::dewPressure(double temperature) const
 
 double RefrigerantStates::bubbleTemperature(double pressure) const
 {
-    return checked::finite(refprop_.Temperature(pressure, pressureCode, bubble));
+    return checked::finite(refprop_.Temperature(pressure, PropertyCode::Pressure, bubble));
 }
 
 double RefrigerantStates::dewTemperature(double pressure) const
 {
-    return checked::finite(refprop_.Temperature(pressure, pressureCode, dew));
+    return checked::finite(refprop_.Temperature(pressure, PropertyCode::Pressure, dew));
 }
 
 double RefrigerantStates::enthalpy(double temperature, double pressure) const
 {
-    return checked::finite(refprop_.Enthalpy(temperature, temperatureCode, pressure, pressureCode));
+    return checked::finite(refprop_.Enthalpy(temperature, PropertyCode::Temperature, pressure, PropertyCode::Pressure));
 }
 
 double RefrigerantStates::entropy(double temperature, double pressure) const
 {
-    return checked::finite(refprop_.Entropy(temperature, temperatureCode, pressure, pressureCode));
+    return checked::finite(refprop_.Entropy(temperature, PropertyCode::Temperature, pressure, PropertyCode::Pressure));
 }
 
 double RefrigerantStates::density(double temperature, double pressure) const
 {
-    return checked::finite(refprop_.Density(temperature, temperatureCode, dew, pressure, pressureCode));
+    return checked::finite(refprop_.Density(temperature, PropertyCode::Temperature, dew, pressure, PropertyCode::Pressure));
 }
 
 double RefrigerantStates::dewDensity(double pressure) const
 {
-    return checked::finite(refprop_.Density(pressure, pressureCode, dew));
+    return checked::finite(refprop_.Density(pressure, PropertyCode::Pressure, dew));
 }
 
 double RefrigerantStates::temperatureFromEnthalpy(double pressure, double enthalpy) const
 {
-    return checked::finite(refprop_.Temperature(pressure, pressureCode, dew, enthalpy, enthalpyCode));
+    return checked::finite(refprop_.Temperature(pressure, PropertyCode::Pressure, dew, enthalpy, PropertyCode::Enthalpy));
 }
 
 double RefrigerantStates::temperatureFromEntropy(double pressure, double entropy) const
 {
-    return checked::finite(refprop_.Temperature(pressure, pressureCode, dew, entropy, entropyCode));
+    return checked::finite(refprop_.Temperature(pressure, PropertyCode::Pressure, dew, entropy, PropertyCode::Entropy));
 }
 
 double RefrigerantStates::enthalpyFromEntropy(double pressure, double entropy) const
 {
-    return checked::finite(refprop_.Enthalpy(pressure, pressureCode, entropy, entropyCode));
+    return checked::finite(refprop_.Enthalpy(pressure, PropertyCode::Pressure, entropy, PropertyCode::Entropy));
 }
 
 double RefrigerantStates::entropyFromEnthalpy(double pressure, double enthalpy) const
 {
-    return checked::finite(refprop_.Entropy(pressure, pressureCode, enthalpy, enthalpyCode));
+    return checked::finite(refprop_.Entropy(pressure, PropertyCode::Pressure, enthalpy, PropertyCode::Enthalpy));
 }
 
 double RefrigerantStates::saturatedLiquidEnthalpy(double pressure) const
