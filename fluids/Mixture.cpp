@@ -2,12 +2,12 @@
 
 #include "fluids/DensitySolver.h"
 #include "fluids/FluidError.h"
+#include "fluids/InputChecks.h"
 
 #include <Eigen/Dense>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -19,19 +19,6 @@ constexpr double saturationTolerance = 1e-9; // as for a pure fluid: on the bubb
 constexpr double fitTrust = 1e-6;
 // largest difference of ln f between the phases of a converged split
 constexpr double splitTolerance = 1e-12;
-
-std::string number(double v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    return buf;
-}
-
-void requireFinite(double v, const char* what)
-{
-    if (!std::isfinite(v))
-        throw FluidError(FluidStatus::InputNotFinite, std::string(what) + " is not a finite number");
-}
 
 // Rachford-Rice: sum z_i (K_i - 1) / (1 + beta (K_i - 1)) = 0 for beta between its poles.
 double rachfordRice(const Composition& z, const Composition& K, int n)

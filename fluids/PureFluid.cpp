@@ -3,6 +3,7 @@
 #include "fluids/CriticalPoint.h"
 #include "fluids/DensitySolver.h"
 #include "fluids/FluidError.h"
+#include "fluids/InputChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,19 +20,6 @@ constexpr double IIRTemperature = 273.15;
 constexpr double saturationTolerance = 1e-9;
 // Below this distance from the fitted saturation pressure the phase is decided exactly.
 constexpr double fitTrust = 1e-6;
-
-std::string number(double v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    return buf;
-}
-
-void requireFinite(double v, const char* what)
-{
-    if (!std::isfinite(v))
-        throw FluidError(FluidStatus::InputNotFinite, std::string(what) + " is not a finite number");
-}
 
 } // namespace
 
