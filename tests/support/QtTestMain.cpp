@@ -1,7 +1,9 @@
 #include "core/FontSubstitutions.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Widgets need one QApplication for the whole run; tests never show a window
@@ -13,6 +15,11 @@ int main(int argc, char** argv)
     // Settings and other per-user files go to a test location, never the user's own.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // Each test program keeps its settings apart: ctest runs them side by side, and one
+    // of them damages its store on purpose.
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     installFontSubstitutions();
     QCoreApplication::setOrganizationName(QStringLiteral("Holmvak"));
     QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
