@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <utility>
+
 namespace {
 
 class ExecDialogRunner final : public DialogRunner
@@ -25,9 +27,9 @@ DialogRunner& dialogRunner()
     return runner ? *runner : programRunner;
 }
 
-void installDialogRunner(DialogRunner* runner)
+DialogRunner* installDialogRunner(DialogRunner* runner)
 {
-    installedRunner() = runner;
+    return std::exchange(installedRunner(), runner);
 }
 
 int runModal(QDialog& dialog)

@@ -12,6 +12,7 @@ public:
 };
 
 DialogRunner& dialogRunner();
-void installDialogRunner(DialogRunner* runner); // nullptr restores the program's own
+// nullptr restores the program's own; the runner installed before is handed back.
+DialogRunner* installDialogRunner(DialogRunner* runner);
 
 int runModal(QDialog& dialog);

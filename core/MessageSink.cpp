@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace {
 
 class QtMessageSink final : public MessageSink
@@ -65,9 +67,9 @@ MessageSink& messageSink()
     return sink ? *sink : programSink;
 }
 
-void installMessageSink(MessageSink* sink)
+MessageSink* installMessageSink(MessageSink* sink)
 {
-    installedSink() = sink;
+    return std::exchange(installedSink(), sink);
 }
 
 MessageAnswer MsgBox(const QString& text, MessageIcon icon, MessageButtons buttons, const QString& title)

@@ -24,9 +24,10 @@ public:
     virtual MessageAnswer show(const MessageRequest& request) = 0;
 };
 
-// The sink in use; the program's own shows QMessageBox. Installing nullptr restores it.
+// The sink in use; the program's own shows QMessageBox. Installing nullptr restores it;
+// the sink installed before is handed back, so that a temporary one can put it back.
 MessageSink& messageSink();
-void installMessageSink(MessageSink* sink);
+MessageSink* installMessageSink(MessageSink* sink);
 
 MessageAnswer MsgBox(const QString& text, MessageIcon icon = MessageIcon::None,
                      MessageButtons buttons = MessageButtons::Ok, const QString& title = QString());

@@ -284,8 +284,8 @@ TEST_F(AdvanceTextInputTest, ClicksInsideTheFieldDoNotValidate)
 class ImpatientUser final : public MessageSink
 {
 public:
-    explicit ImpatientUser(QWidget* elsewhere) : elsewhere_(elsewhere) { installMessageSink(this); }
-    ~ImpatientUser() override { installMessageSink(nullptr); }
+    explicit ImpatientUser(QWidget* elsewhere) : elsewhere_(elsewhere), previous_(installMessageSink(this)) {}
+    ~ImpatientUser() override { installMessageSink(previous_); }
     MessageAnswer show(const MessageRequest&) override
     {
         ++shown;
@@ -297,6 +297,7 @@ public:
 
 private:
     QWidget* elsewhere_;
+    MessageSink* previous_;
 };
 
 TEST_F(AdvanceTextInputTest, NoSecondValidationWhileAMessageShows)

@@ -11,8 +11,8 @@ class ScriptedDialogRunner final : public DialogRunner
 {
 public:
     using Script = std::function<int(QDialog&)>;
-    explicit ScriptedDialogRunner(Script script) : script_(std::move(script)) { installDialogRunner(this); }
-    ~ScriptedDialogRunner() override { installDialogRunner(nullptr); }
+    explicit ScriptedDialogRunner(Script script) : script_(std::move(script)), previous_(installDialogRunner(this)) {}
+    ~ScriptedDialogRunner() override { installDialogRunner(previous_); }
 
     int run(QDialog& dialog) override
     {
@@ -26,4 +26,5 @@ public:
 
 private:
     Script script_;
+    DialogRunner* previous_;
 };

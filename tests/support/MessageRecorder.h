@@ -9,8 +9,8 @@
 class MessageRecorder final : public MessageSink
 {
 public:
-    explicit MessageRecorder(MessageAnswer answer = MessageAnswer::Ok) : answer_(answer) { installMessageSink(this); }
-    ~MessageRecorder() override { installMessageSink(nullptr); }
+    explicit MessageRecorder(MessageAnswer answer = MessageAnswer::Ok) : answer_(answer), previous_(installMessageSink(this)) {}
+    ~MessageRecorder() override { installMessageSink(previous_); }
 
     MessageAnswer show(const MessageRequest& request) override
     {
@@ -22,4 +22,5 @@ public:
 
 private:
     MessageAnswer answer_;
+    MessageSink* previous_;
 };

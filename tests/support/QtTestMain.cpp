@@ -1,10 +1,39 @@
+#include "core/DialogRunner.h"
 #include "core/FontSubstitutions.h"
+#include "core/MessageSink.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace {
+
+// No test may wait for a person: a message box or modal window that a test did not
+// expect fails that test and is answered at once.
+class UnexpectedMessage final : public MessageSink
+{
+public:
+    MessageAnswer show(const MessageRequest& request) override
+    {
+        ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
+        return MessageAnswer::Cancel;
+    }
+};
+
+class UnexpectedDialog final : public DialogRunner
+{
+public:
+    int run(QDialog& dialog) override
+    {
+        ADD_FAILURE() << "unexpected modal window: " << dialog.objectName().toStdString();
+        return QDialog::Rejected;
+    }
+};
+
+} // namespace
 
 // Widgets need one QApplication for the whole run; tests never show a window
 // on a real screen (QT_QPA_PLATFORM=offscreen is set by ctest).
@@ -23,6 +52,13 @@ int main(int argc, char** argv)
     installFontSubstitutions();
     QCoreApplication::setOrganizationName(QStringLiteral("Holmvak"));
     QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
+    UnexpectedMessage unexpectedMessage;
+    UnexpectedDialog unexpectedDialog;
+    installMessageSink(&unexpectedMessage);
+    installDialogRunner(&unexpectedDialog);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    installDialogRunner(nullptr);
+    installMessageSink(nullptr);
+    return result;
 }
