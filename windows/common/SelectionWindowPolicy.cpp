@@ -45,6 +45,23 @@ InputFieldDesign hidden(InputFieldDesign field)
     return field;
 }
 
+// The help pane's caption of a field: its own key, except the refrigerants' and the mean
+// condensing temperature's, which the dictionary holds under keys of their own; the
+// oil-cooling value shows its help under an empty caption.
+QString helpCaptionKey(const QString& field)
+{
+    if (field == QLatin1String("lstRefrigerants"))
+        return QStringLiteral("formselection.help.refrigerants.caption");
+    if (field == QLatin1String("txtTCM"))
+        return QStringLiteral("frmselections.help.txttcm.caption");
+    if (field == QLatin1String("txtEco"))
+        return QStringLiteral("frmselection.help.cmbeco.caption");
+    if (field == QLatin1String("lstModels") || field == QLatin1String("txtOilCooling")
+        || field == QLatin1String("lnkCalculate"))
+        return {};
+    return QStringLiteral("frmselection.help.%1.caption").arg(field.toLower());
+}
+
 } // namespace
 
 std::vector<InputFieldDesign> standardInputDesign()
@@ -77,11 +94,13 @@ std::vector<InputFieldDesign> standardInputDesign()
         listField("cmbMotorSize", 4680, 5415, "Motor Size", "help.cmbmotorsize.rtf", full),
         listField("cmbMotorRPM", 5040, 5415, "Rpm", "help.cmbmotorrpm.rtf", full),
     };
-    for (InputFieldDesign& field : fields)
+    for (InputFieldDesign& field : fields) {
+        field.helpCaptionKey = helpCaptionKey(field.name);
         if (field.name == QLatin1String("cmbStepCapacity")) {
             field.enabled = false;
             field.designList = QStringLiteral("100|100%;75|75%;50|50%;25|Start/Stop(25%)");
         }
+    }
 
     InputFieldDesign calculate;
     calculate.name = QStringLiteral("lnkCalculate");

@@ -29,6 +29,7 @@ struct InputFieldDesign {
     bool enabled = true;
     bool visible = true;
     QString helpKey;        // dictionary key of the help text, "" for none
+    QString helpCaptionKey; // dictionary key of the help pane's caption for it, "" for none
     QString caption;        // "" when the field shows no caption
     QString unitCaption;    // "" when the field shows no unit caption
     QString designKey;      // a list's key at design ("" for none)

@@ -1,0 +1,55 @@
+#include "windows/common/InputConversion.h"
+
+#include "model/clsConvert.h"
+
+namespace {
+
+// ConvertValue kinds.
+constexpr int celsiusToFahrenheit = 2;
+constexpr int fahrenheitToCelsius = 4;
+constexpr int kilowattsToTons = 0;
+constexpr int tonsToKilowatts = 8;
+
+// A temperature difference: 1 K is 1.8 °F.
+constexpr double differenceFactor = 1.8;
+
+} // namespace
+
+std::vector<ConvertedValue> InputConversion::convert(const InputValues& values, int fromUnit, int toUnit,
+                                                     int superheatMode, int economizerMode)
+{
+    const bool toEnglish = fromUnit == 0 && toUnit == 1;
+    const bool toSI = fromUnit == 1 && toUnit == 0;
+    if (!toEnglish && !toSI)
+        return {};
+    clsConvert convert;
+    convert.Initialize(toUnit);
+    const auto temperature = [&](double value) {
+        return convert.ConvertValue(value, toEnglish ? celsiusToFahrenheit : fahrenheitToCelsius);
+    };
+    const auto difference = [&](double value) {
+        return toEnglish ? value * differenceFactor : value / differenceFactor;
+    };
+    const double superheat = superheatMode == 0 ? difference(values.superheat) : temperature(values.superheat);
+    // Mode 2 is a capacity, not a temperature difference.
+    const double economizer = economizerMode == 2
+        ? convert.ConvertValue(values.economizer, toEnglish ? kilowattsToTons : tonsToKilowatts)
+        : difference(values.economizer);
+
+    std::vector<ConvertedValue> converted;
+    if (toEnglish)
+        converted = {{QStringLiteral("txtTCD"), temperature(values.condensingDew)},
+                     {QStringLiteral("txtTCM"), temperature(values.condensingMean)},
+                     {QStringLiteral("txtTED"), temperature(values.evaporatingDew)},
+                     {QStringLiteral("txtTEM"), temperature(values.evaporatingMean)}};
+    else
+        converted = {{QStringLiteral("txtTED"), temperature(values.evaporatingDew)},
+                     {QStringLiteral("txtTEM"), temperature(values.evaporatingMean)},
+                     {QStringLiteral("txtTCD"), temperature(values.condensingDew)},
+                     {QStringLiteral("txtTCM"), temperature(values.condensingMean)}};
+    converted.push_back({QStringLiteral("txtSC"), difference(values.subcooling)});
+    converted.push_back({QStringLiteral("txtSH"), superheat});
+    converted.push_back({QStringLiteral("txtEco"), economizer});
+    converted.push_back({QStringLiteral("txtOilCooling"), temperature(values.oilCooling)});
+    return converted;
+}

@@ -1,0 +1,205 @@
+#include "windows/common/SaturationCoupling.h"
+
+#include "core/clsPolynomial.h"
+#include "model/clsConvert.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr int bubblePoint = 1;
+constexpr int dewPoint = 2;
+
+// ConvertValue kinds.
+constexpr int celsiusToFahrenheit = 2;
+constexpr int fahrenheitToCelsius = 4;
+
+// The catalogue polynomial in double precision: c1 + c2·S + c3·D + c4·S² + c5·S·D + c6·D²
+// + c7·S³ + c8·S²·D + c9·S·D² + c10·D³.
+double polynomialValue(const clsPolynomial& p, double s, double d)
+{
+    return p.c(1) + p.c(2) * s + p.c(3) * d + p.c(4) * s * s + p.c(5) * s * d + p.c(6) * d * d
+        + p.c(7) * s * s * s + p.c(8) * s * s * d + p.c(9) * s * d * d + p.c(10) * d * d * d;
+}
+
+// Between the window's English units (°F, psia, °F differences) and the SI units of the
+// property object (°C, bar absolute, K).
+class EnglishUnits
+{
+public:
+    EnglishUnits()
+    {
+        si_.Initialize(0);
+        english_.Initialize(1);
+    }
+
+    ConditionValues toSI(const ConditionValues& v)
+    {
+        return {celsius(v.evaporatingDew), celsius(v.evaporatingMean), bar(v.evaporatingPressure),
+                celsius(v.condensingDew),  celsius(v.condensingMean),  bar(v.condensingPressure),
+                v.subcooling / 1.8};
+    }
+
+    ConditionValues fromSI(const ConditionValues& v)
+    {
+        return {fahrenheit(v.evaporatingDew), fahrenheit(v.evaporatingMean), psia(v.evaporatingPressure),
+                fahrenheit(v.condensingDew),  fahrenheit(v.condensingMean),  psia(v.condensingPressure),
+                v.subcooling * 1.8};
+    }
+
+private:
+    double celsius(double f) const { return si_.ConvertValue(f, fahrenheitToCelsius); }
+    double fahrenheit(double c) const { return si_.ConvertValue(c, celsiusToFahrenheit); }
+    double bar(double psia)
+    {
+        return si_.ConvertUnitsApp(english_.ConvertUnitsRefprop(psia, PropertyCode::Pressure), PropertyCode::Pressure);
+    }
+    double psia(double bar)
+    {
+        return english_.ConvertUnitsApp(si_.ConvertUnitsRefprop(bar, PropertyCode::Pressure), PropertyCode::Pressure);
+    }
+
+    clsConvert si_;
+    clsConvert english_;
+};
+
+bool writtenAreFinite(const ConditionValues& v, unsigned written)
+{
+    using namespace ConditionField;
+    const std::pair<unsigned, double> fields[] = {
+        {EvaporatingDew, v.evaporatingDew},         {EvaporatingMean, v.evaporatingMean},
+        {EvaporatingPressure, v.evaporatingPressure}, {CondensingDew, v.condensingDew},
+        {CondensingMean, v.condensingMean},         {CondensingPressure, v.condensingPressure},
+    };
+    for (const auto& [bit, value] : fields)
+        if ((written & bit) != 0 && !std::isfinite(value))
+            return false;
+    return true;
+}
+
+void copyWritten(const ConditionValues& from, ConditionValues& to, unsigned written)
+{
+    using namespace ConditionField;
+    if (written & EvaporatingDew)
+        to.evaporatingDew = from.evaporatingDew;
+    if (written & EvaporatingMean)
+        to.evaporatingMean = from.evaporatingMean;
+    if (written & EvaporatingPressure)
+        to.evaporatingPressure = from.evaporatingPressure;
+    if (written & CondensingDew)
+        to.condensingDew = from.condensingDew;
+    if (written & CondensingMean)
+        to.condensingMean = from.condensingMean;
+    if (written & CondensingPressure)
+        to.condensingPressure = from.condensingPressure;
+}
+
+} // namespace
+
+SaturationCoupling::SaturationCoupling(SaturationProperties& properties, const clsPolynomial& evaporatingMean,
+                                       const clsPolynomial& condensingMean)
+    : properties_(properties), evaporatingMean_(evaporatingMean), condensingMean_(condensingMean)
+{
+}
+
+unsigned SaturationCoupling::calculate(const QString& name, ConditionValues& values, int measureUnit) const
+{
+    const bool english = measureUnit == 1;
+    try {
+        EnglishUnits units;
+        ConditionValues si = english ? units.toSI(values) : values;
+        const unsigned written = calculateSI(name, si);
+        const ConditionValues shown = english ? units.fromSI(si) : si;
+        if (!writtenAreFinite(shown, written))
+            return 0;
+        copyWritten(shown, values, written);
+        return written;
+    } catch (const std::exception&) {
+        // While the user types, a state the refrigerant cannot have leaves the fields as they were.
+        return 0;
+    }
+}
+
+void SaturationCoupling::evaporatingMean(ConditionValues& v) const
+{
+    if (properties_.refrigerant().toUpper() == QLatin1String("R407C")) {
+        // The evaporator inlet after throttling the subcooled liquid at constant enthalpy.
+        const double bubble = properties_.saturationTemperature(v.condensingPressure, bubblePoint);
+        const double liquid = bubble - v.subcooling;
+        const double h = properties_.enthalpy(liquid, v.condensingPressure);
+        const double inlet = properties_.temperatureAtEnthalpy(h, v.evaporatingPressure);
+        v.evaporatingMean = (inlet + v.evaporatingDew) / 2;
+    } else {
+        v.evaporatingMean =
+            (v.evaporatingDew + (properties_.saturationTemperature(v.evaporatingPressure, bubblePoint) - v.subcooling))
+            / 2;
+    }
+}
+
+unsigned SaturationCoupling::calculateSI(const QString& name, ConditionValues& v) const
+{
+    using namespace ConditionField;
+    const QString which = name.toUpper();
+    if (which == QLatin1String("TED")) {
+        v.evaporatingPressure = properties_.dewPressure(v.evaporatingDew);
+        evaporatingMean(v);
+        return EvaporatingPressure | EvaporatingMean;
+    }
+    if (which == QLatin1String("PE")) {
+        v.evaporatingDew = properties_.saturationTemperature(v.evaporatingPressure, dewPoint);
+        evaporatingMean(v);
+        return EvaporatingDew | EvaporatingMean;
+    }
+    if (which == QLatin1String("TCD")) {
+        v.condensingPressure = properties_.dewPressure(v.condensingDew);
+        v.condensingMean = (properties_.saturationTemperature(v.condensingPressure, bubblePoint) + v.condensingDew) / 2;
+        return CondensingPressure | CondensingMean;
+    }
+    if (which == QLatin1String("PC")) {
+        v.condensingDew = properties_.saturationTemperature(v.condensingPressure, dewPoint);
+        v.condensingMean = (properties_.saturationTemperature(v.condensingPressure, bubblePoint) + v.condensingDew) / 2;
+        return CondensingDew | CondensingMean;
+    }
+    if (which == QLatin1String("TCM")) {
+        // Only the terms of the first variable.
+        v.condensingDew = polynomialValue(condensingMean_, v.condensingMean, 0);
+        v.condensingPressure = properties_.dewPressure(v.condensingDew);
+        return CondensingDew | CondensingPressure;
+    }
+    if (which == QLatin1String("TEM")) {
+        // The condensing pressure from the condensing dew temperature, not from its field.
+        const double condensingPressure = properties_.dewPressure(v.condensingDew);
+        const double bubble = properties_.saturationTemperature(condensingPressure, bubblePoint);
+        const double h = properties_.enthalpy(bubble - v.subcooling, condensingPressure);
+        v.evaporatingDew = polynomialValue(evaporatingMean_, v.evaporatingMean, h);
+        v.evaporatingPressure = properties_.dewPressure(v.evaporatingDew);
+        return EvaporatingDew | EvaporatingPressure;
+    }
+    return 0;
+}
+
+QString SaturationCoupling::r407cFollowUp(const QString& refrigerantKey, int evaporatingLead)
+{
+    if (refrigerantKey.toLower() != QLatin1String("r407c"))
+        return {};
+    if (evaporatingLead == 1)
+        return QStringLiteral("TEM");
+    if (evaporatingLead == 0)
+        return QStringLiteral("TED");
+    return {};
+}
+
+QStringList SaturationCoupling::rederivation(int condensingLead, int evaporatingLead)
+{
+    QStringList names;
+    if (condensingLead == 0)
+        names << QStringLiteral("TCD");
+    if (condensingLead == 1)
+        names << QStringLiteral("TCM");
+    if (evaporatingLead == 0)
+        names << QStringLiteral("TED");
+    if (evaporatingLead == 1)
+        names << QStringLiteral("TEM");
+    return names;
+}
