@@ -113,7 +113,7 @@ HelpPanePlacement layOutHelpPane(const FrameClient& client, double captionBarHei
     return placement;
 }
 
-TwipsRect layOutResultsList(const FrameClient& client)
+PaneRect layOutResultsList(const FrameClient& client)
 {
     return {client.left, client.top, client.width - 30, client.height};
 }

@@ -7,7 +7,7 @@
 // its controls to what comes back. A placement with a negative width or height is one the
 // window skips (a very small pane), keeping that control where it was.
 
-struct TwipsRect {
+struct PaneRect {
     double left = 0;
     double top = 0;
     double width = 0;
@@ -36,12 +36,12 @@ struct InputPaneSizes {
 };
 
 struct InputPanePlacement {
-    TwipsRect captionBar;             // CoolFrame1
+    PaneRect captionBar;             // CoolFrame1
     bool scrollBarShown = false;
-    TwipsRect scrollBar;              // only when shown
+    PaneRect scrollBar;              // only when shown
     int scrollMinimum = -700;         // only when shown
     std::optional<int> scrollMaximum; // only when shown; none when out of the bar's 16-bit range
-    TwipsRect input;                  // PicInput
+    PaneRect input;                  // PicInput
 };
 
 // Frame1_Resize: a scroll bar only when PicInput is strictly taller than Frame1.
@@ -114,24 +114,24 @@ ValueBoxRow layOutValueBoxRow(double paneWidth, double listLeft, bool boxShown, 
 
 // frame2_Resize: the help caption bar (cntframe2, keeping its height) and the help text.
 struct HelpPanePlacement {
-    TwipsRect captionBar;
-    TwipsRect text; // rtfHelp
+    PaneRect captionBar;
+    PaneRect text; // rtfHelp
 };
 HelpPanePlacement layOutHelpPane(const FrameClient& client, double captionBarHeight);
 
 // frame3_Resize: the results list fills the pane but for 30 twips at the right.
-TwipsRect layOutResultsList(const FrameClient& client);
+PaneRect layOutResultsList(const FrameClient& client);
 
 // Frame4_Resize: the tab strip fills the pane; the page frame sits inside it below the tabs.
 struct DetailPanePlacement {
-    TwipsRect tabStrip;
-    TwipsRect pages; // TabStripContainer
+    PaneRect tabStrip;
+    PaneRect pages; // TabStripContainer
 };
 DetailPanePlacement layOutDetailPane(const FrameClient& client, double firstTabHeight);
 
 // picGraphLbl_Resize: the two graph labels one under the other, each keeping its height.
 struct GraphLabelsPlacement {
-    TwipsRect first;
-    TwipsRect second;
+    PaneRect first;
+    PaneRect second;
 };
 GraphLabelsPlacement layOutGraphLabels(const FrameClient& client, double firstHeight, double secondHeight);
