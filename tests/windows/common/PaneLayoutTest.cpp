@@ -135,7 +135,7 @@ TEST(PaneLayout, CaptionBarButtonHelpResultsDetailAndGraphLabels)
     EXPECT_EQ(help.text.width, 7950);
     EXPECT_EQ(help.text.height, 5625);
 
-    const TwipsRect list = layOutResultsList(client);
+    const PaneRect list = layOutResultsList(client);
     EXPECT_EQ(list.width, 7970);
     EXPECT_EQ(list.height, 6000);
     EXPECT_FALSE(layOutResultsList({0, 0, 20, 100}).applicable());
