@@ -1,5 +1,5 @@
-#include "core/CatalogueAccount.h"
 #include "core/ModuleApplication.h"
+#include "tests/support/TestCatalogue.h"
 
 #include <QStringList>
 
@@ -13,11 +13,7 @@ class SampleTextsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString folder = qEnvironmentVariable("QUENDRIX_PROGRAM_DIR");
-        const CatalogueAccount account = builtInCatalogueAccount();
-        ASSERT_TRUE(oDatabase().Connect(QStringLiteral("Password=%1;User ID=%2;Data Source=%3/db.mdb;"
-                                                       "Jet OLEDB:System database=%3/db")
-                                            .arg(account.password, account.userName, folder)));
+        ASSERT_TRUE(connectCatalogue());
     }
     void TearDown() override
     {

@@ -1,5 +1,7 @@
 #include "tests/support/TestCatalogue.h"
 
+#include "core/CatalogueAccount.h"
+#include "core/ModuleApplication.h"
 #include "core/ProgramFolder.h"
 
 #include <QFile>
@@ -7,6 +9,14 @@
 QString fixturesFolder()
 {
     return qEnvironmentVariable("QUENDRIX_FIXTURES_DIR");
+}
+
+bool connectCatalogue(const QString& folder)
+{
+    const CatalogueAccount account = builtInCatalogueAccount();
+    return oDatabase().Connect(QStringLiteral("Password=%1;User ID=%2;Data Source=%3/db.mdb;"
+                                              "Jet OLEDB:System database=%3/db")
+                                   .arg(account.password, account.userName, folder));
 }
 
 TestProgramFolder::TestProgramFolder(const QString& fixture)

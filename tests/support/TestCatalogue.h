@@ -24,3 +24,7 @@ private:
 
 // The build's folder of test fixtures (set by ctest).
 QString fixturesFolder();
+
+// Connects the program's catalogue connection (oDatabase) to the catalogue in a folder with
+// the built-in account, as start-up does: the build's program folder when none is given.
+bool connectCatalogue(const QString& folder = qEnvironmentVariable("QUENDRIX_PROGRAM_DIR"));

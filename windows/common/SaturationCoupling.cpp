@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -64,35 +65,29 @@ private:
     clsConvert english_;
 };
 
+// The fields a recomputation may write, by their bit.
+constexpr std::pair<unsigned, double ConditionValues::*> derivedFields[] = {
+    {ConditionField::EvaporatingDew, &ConditionValues::evaporatingDew},
+    {ConditionField::EvaporatingMean, &ConditionValues::evaporatingMean},
+    {ConditionField::EvaporatingPressure, &ConditionValues::evaporatingPressure},
+    {ConditionField::CondensingDew, &ConditionValues::condensingDew},
+    {ConditionField::CondensingMean, &ConditionValues::condensingMean},
+    {ConditionField::CondensingPressure, &ConditionValues::condensingPressure},
+};
+
 bool writtenAreFinite(const ConditionValues& v, unsigned written)
 {
-    using namespace ConditionField;
-    const std::pair<unsigned, double> fields[] = {
-        {EvaporatingDew, v.evaporatingDew},         {EvaporatingMean, v.evaporatingMean},
-        {EvaporatingPressure, v.evaporatingPressure}, {CondensingDew, v.condensingDew},
-        {CondensingMean, v.condensingMean},         {CondensingPressure, v.condensingPressure},
-    };
-    for (const auto& [bit, value] : fields)
-        if ((written & bit) != 0 && !std::isfinite(value))
+    for (const auto& [bit, member] : derivedFields)
+        if ((written & bit) != 0 && !std::isfinite(v.*member))
             return false;
     return true;
 }
 
 void copyWritten(const ConditionValues& from, ConditionValues& to, unsigned written)
 {
-    using namespace ConditionField;
-    if (written & EvaporatingDew)
-        to.evaporatingDew = from.evaporatingDew;
-    if (written & EvaporatingMean)
-        to.evaporatingMean = from.evaporatingMean;
-    if (written & EvaporatingPressure)
-        to.evaporatingPressure = from.evaporatingPressure;
-    if (written & CondensingDew)
-        to.condensingDew = from.condensingDew;
-    if (written & CondensingMean)
-        to.condensingMean = from.condensingMean;
-    if (written & CondensingPressure)
-        to.condensingPressure = from.condensingPressure;
+    for (const auto& [bit, member] : derivedFields)
+        if ((written & bit) != 0)
+            to.*member = from.*member;
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "windows/common/RefpropSaturationProperties.h"
 #include "windows/common/SaturationCoupling.h"
 
-#include "core/CatalogueAccount.h"
 #include "core/ModuleApplication.h"
 #include "core/clsPolynomial.h"
 #include "model/SHARED.h"
@@ -19,8 +18,7 @@ class SaturationCouplingFluidTest : public ::testing::Test
 protected:
     SaturationCouplingFluidTest()
     {
-        const CatalogueAccount account = builtInCatalogueAccount();
-        EXPECT_TRUE(oDatabase().Connect(folder.connectionString(account.userName, account.password)));
+        EXPECT_TRUE(connectCatalogue(folder.path()));
         setSharedRefprop(nullptr);
     }
     ~SaturationCouplingFluidTest() override

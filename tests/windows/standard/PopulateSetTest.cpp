@@ -1,7 +1,7 @@
 #include "windows/common/SelectionWindowPolicy.h"
 
-#include "core/CatalogueAccount.h"
 #include "core/ModuleApplication.h"
+#include "tests/support/TestCatalogue.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -18,11 +18,7 @@ class PopulateSetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString folder = qEnvironmentVariable("QUENDRIX_PROGRAM_DIR");
-        const CatalogueAccount account = builtInCatalogueAccount();
-        ASSERT_TRUE(oDatabase().Connect(QStringLiteral("Password=%1;User ID=%2;Data Source=%3/db.mdb;"
-                                                       "Jet OLEDB:System database=%3/db")
-                                            .arg(account.password, account.userName, folder)));
+        ASSERT_TRUE(connectCatalogue());
         Recordset rows = oDatabase().Execute(
             QStringLiteral("SELECT r.fObjectName, r.fObjectPropertyValue FROM tParametersHead h "
                            "JOIN tParametersRows r ON r.fParametersRowsID = h.fParametersRowsID "
