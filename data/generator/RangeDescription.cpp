@@ -71,6 +71,56 @@ MotorChoice motorFrom(const std::string& text)
     return it->second;
 }
 
+// A data-sheet field of a model; a missing one stops the generator rather than leave a line of
+// the sheet empty.
+const json& sheetField(const json& m, const std::string& series, const std::string& model, const char* name)
+{
+    if (!m.contains(name))
+        throw std::runtime_error(series + " " + model + ": the data sheet needs " + name);
+    return m.at(name);
+}
+
+ModelSheet sheetFrom(const json& m, const SeriesDescription& s, const std::string& model)
+{
+    ModelSheet sheet;
+    if (s.kind == CompressorKind::Reciprocating)
+        sheet.cylinders = sheetField(m, s.id, model, "cylinders").get<int>();
+    else
+        sheet.rotors = sheetField(m, s.id, model, "rotors").get<std::string>();
+    sheet.oilCharge = sheetField(m, s.id, model, "oil_charge").get<double>();
+    sheet.weight = sheetField(m, s.id, model, "weight").get<double>();
+    sheet.suction = sheetField(m, s.id, model, "suction").get<std::string>();
+    sheet.discharge = sheetField(m, s.id, model, "discharge").get<std::string>();
+    if (s.economizer)
+        sheet.economizerPort = sheetField(m, s.id, model, "economizer_port").get<std::string>();
+    return sheet;
+}
+
+bool hasModel(const SeriesDescription& s, const std::string& model)
+{
+    return std::any_of(s.models.begin(), s.models.end(), [&](const ModelDescription& m) { return m.id == model; });
+}
+
+// "pictures": false, or the series colour and the models with pictures of their own.
+SeriesPictures picturesFrom(const json& j, const SeriesDescription& s)
+{
+    if (!j.contains("pictures"))
+        throw std::runtime_error(s.id + ": pictures missing (false for a series without)");
+    const json& p = j.at("pictures");
+    SeriesPictures pictures;
+    if (p.is_boolean() && !p.get<bool>())
+        return pictures;
+    pictures.shown = true;
+    pictures.colour = p.at("colour").get<std::string>();
+    pictures.modelPhotos = p.value("model_photos", std::vector<std::string>{});
+    pictures.modelDrawings = p.value("model_drawings", std::vector<std::string>{});
+    for (const auto* models : {&pictures.modelPhotos, &pictures.modelDrawings})
+        for (const std::string& model : *models)
+            if (!hasModel(s, model))
+                throw std::runtime_error(s.id + ": pictures name the unknown model " + model);
+    return pictures;
+}
+
 SeriesDescription seriesFrom(const json& j, const Shapes& shapes)
 {
     SeriesDescription s;
@@ -110,12 +160,14 @@ SeriesDescription seriesFrom(const json& j, const Shapes& shapes)
         model.market = m.value("market", 0);
         model.dischargeCorrelation = m.value("discharge_correlation", true);
         model.refrigerants = m.value("refrigerants", std::vector<std::string>{});
+        model.sheet = sheetFrom(m, s, model.id);
         if (s.kind == CompressorKind::Screw && model.volumeRatio <= 1 && s.volumeRatioCodes.empty())
             throw std::runtime_error(s.id + " " + model.id + ": a screw needs its volume ratio");
         if (s.kind == CompressorKind::Reciprocating && model.clearance <= 0)
             throw std::runtime_error(s.id + " " + model.id + ": a reciprocating compressor needs its clearance");
         s.models.push_back(std::move(model));
     }
+    s.pictures = picturesFrom(j, s);
     return s;
 }
 

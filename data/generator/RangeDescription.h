@@ -36,6 +36,16 @@ enum class MotorChoice {
     None,             // the motor key names no motor row
 };
 
+// What a model's data sheet states beyond the physics.
+struct ModelSheet {
+    int cylinders = 0;          // reciprocating
+    std::string rotors;         // screw: male/female lobes, e.g. 5/6
+    double oilCharge = 0;       // l
+    double weight = 0;          // kg
+    std::string suction, discharge;
+    std::string economizerPort; // series with economizer only
+};
+
 struct ModelDescription {
     std::string id;
     std::string sequence;
@@ -46,8 +56,16 @@ struct ModelDescription {
     int market = 0;
     bool dischargeCorrelation = true;
     std::vector<std::string> refrigerants; // empty: every refrigerant of the series
+    ModelSheet sheet;
 
     bool offeredFor(const std::string& refrigerant) const;
+};
+
+// The photos and dimension drawings of a series.
+struct SeriesPictures {
+    bool shown = false; // false: the series has neither photo nor drawing
+    std::string colour; // #rrggbb
+    std::vector<std::string> modelPhotos, modelDrawings; // models with pictures of their own
 };
 
 struct SeriesDescription {
@@ -65,6 +83,7 @@ struct SeriesDescription {
     double economizedPowerFactor = 0; // fValue1
     std::vector<EnvelopeDescription> envelopes;
     std::vector<ModelDescription> models;
+    SeriesPictures pictures;
 };
 
 struct RangeDescription {

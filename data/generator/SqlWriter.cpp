@@ -4,8 +4,6 @@
 
 #include <cstdio>
 
-namespace {
-
 std::string quoted(const std::string& text)
 {
     std::string out = "'";
@@ -16,6 +14,8 @@ std::string quoted(const std::string& text)
     }
     return out + "'";
 }
+
+namespace {
 
 std::string textOrNull(const std::string& text)
 {

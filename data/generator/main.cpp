@@ -1,8 +1,10 @@
-// Writes the sample catalogue from the range description and the physics.
-// Usage: generate_catalogue <range.json> <fluid folder> <catalogue.sql> [<fit report>]
+// Writes the sample catalogue from the range description and the physics, and the models'
+// technical-data sheets.
+// Usage: generate_catalogue <range.json> <fluid folder> <catalogue.sql> <catalog-sheets.sql> [<fit report>]
 #include "data/generator/CatalogueBuilder.h"
 #include "data/generator/FitReport.h"
 #include "data/generator/SqlWriter.h"
+#include "data/generator/TechnicalSheets.h"
 
 #include <cstdio>
 #include <exception>
@@ -26,13 +28,18 @@ bool writeFile(const char* path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: generate_catalogue <range.json> <fluid folder> <catalogue.sql> [<fit report>]\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: generate_catalogue <range.json> <fluid folder> <catalogue.sql> "
+                             "<catalog-sheets.sql> [<fit report>]\n");
         return 2;
     }
     try {
-        const Catalogue catalogue = buildCatalogue(loadRangeDescription(argv[1]), argv[2]);
-        if (!writeFile(argv[3], catalogueSql(catalogue)) || (argc == 5 && !writeFile(argv[4], fitReport(catalogue)))) {
+        const RangeDescription range = loadRangeDescription(argv[1]);
+        // The sheets first: they need no physics, so a fault in them shows at once.
+        const std::string sheets = catalogSheetsSql(range);
+        const Catalogue catalogue = buildCatalogue(range, argv[2]);
+        if (!writeFile(argv[3], catalogueSql(catalogue)) || !writeFile(argv[4], sheets) ||
+            (argc == 6 && !writeFile(argv[5], fitReport(catalogue)))) {
             std::fprintf(stderr, "generate_catalogue: cannot write the output\n");
             return 1;
         }

@@ -19,16 +19,45 @@ std::string dataPath(const std::string& name)
     return std::string(QUENDRIX_DATA_DIR) + "/" + name;
 }
 
-CatalogueDatabase::CatalogueDatabase()
+std::string differenceFromGenerated(const std::string& committedName, const std::string& generatedPath)
+{
+    const std::string committed = readFile(dataPath(committedName));
+    const std::string generated = readFile(generatedPath);
+    if (committed == generated)
+        return {};
+    std::istringstream a(committed), b(generated);
+    std::string lineA, lineB;
+    int line = 1;
+    while (true) {
+        const bool moreA = static_cast<bool>(std::getline(a, lineA));
+        const bool moreB = static_cast<bool>(std::getline(b, lineB));
+        if (!moreA && !moreB)
+            break;
+        if (moreA != moreB || lineA != lineB)
+            break;
+        ++line;
+    }
+    return "data/" + committedName + " differs from the generator's output at line " + std::to_string(line) +
+           ":\n  committed: " + lineA + "\n  generated: " + lineB +
+           "\nRegenerate it (build the target update_catalogue) and commit the result.";
+}
+
+const RangeDescription& sampleRange()
+{
+    static const RangeDescription description = loadRangeDescription(dataPath("generator/range.json"));
+    return description;
+}
+
+CatalogueDatabase::CatalogueDatabase(const std::vector<std::string>& files)
 {
     if (sqlite3_open(":memory:", &m_db) != SQLITE_OK)
         throw std::runtime_error("cannot open an in-memory database");
-    for (const char* file : {"schema.sql", "catalogue.sql"}) {
+    for (const std::string& file : files) {
         char* message = nullptr;
         if (sqlite3_exec(m_db, readFile(dataPath(file)).c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
             const std::string text = message ? message : "error";
             sqlite3_free(message);
-            throw std::runtime_error(std::string(file) + ": " + text);
+            throw std::runtime_error(file + ": " + text);
         }
     }
 }

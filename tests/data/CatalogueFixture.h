@@ -1,14 +1,16 @@
 #pragma once
 
+#include "data/generator/RangeDescription.h"
+
 #include <sqlite3.h>
 
 #include <string>
 #include <vector>
 
-// The committed catalogue (schema and catalogue.sql) in an in-memory database.
+// Committed SQL files of data/ in an in-memory database: by default the schema and the catalogue.
 class CatalogueDatabase {
 public:
-    CatalogueDatabase();
+    explicit CatalogueDatabase(const std::vector<std::string>& files = {"schema.sql", "catalogue.sql"});
     ~CatalogueDatabase();
     CatalogueDatabase(const CatalogueDatabase&) = delete;
     CatalogueDatabase& operator=(const CatalogueDatabase&) = delete;
@@ -24,3 +26,10 @@ private:
 
 std::string readFile(const std::string& path);
 std::string dataPath(const std::string& name); // a file below data/
+
+// Empty when a committed file of data/ holds exactly what the generator wrote; else where the two
+// first differ and how to bring the committed one up to date.
+std::string differenceFromGenerated(const std::string& committedName, const std::string& generatedPath);
+
+// data/generator/range.json, read once.
+const RangeDescription& sampleRange();

@@ -17,12 +17,6 @@
 
 namespace {
 
-const RangeDescription& range()
-{
-    static const RangeDescription description = loadRangeDescription(dataPath("generator/range.json"));
-    return description;
-}
-
 const CatalogueDatabase& catalogue()
 {
     static const CatalogueDatabase database;
@@ -45,7 +39,7 @@ std::vector<Point> envelopePoints(const std::string& text)
 
 bool isMissingMotorModel(const std::string& series, const std::string& model)
 {
-    for (const SeriesDescription& s : range().series)
+    for (const SeriesDescription& s : sampleRange().series)
         for (const ModelDescription& m : s.models)
             if (s.id == series && m.id == model)
                 return m.motor == MotorChoice::None;
@@ -65,24 +59,8 @@ std::set<double> fields(const std::string& id, int type)
 
 TEST(Catalogue, CommittedSqlIsTheGeneratorsOutput)
 {
-    const std::string committed = readFile(dataPath("catalogue.sql"));
-    const std::string generated = readFile(QUENDRIX_GENERATED_CATALOGUE);
-    if (committed == generated)
-        return;
-    std::istringstream a(committed), b(generated);
-    std::string lineA, lineB;
-    int line = 1;
-    while (true) {
-        const bool moreA = static_cast<bool>(std::getline(a, lineA));
-        const bool moreB = static_cast<bool>(std::getline(b, lineB));
-        if (!moreA && !moreB)
-            break;
-        if (moreA != moreB || lineA != lineB)
-            break;
-        ++line;
-    }
-    FAIL() << "data/catalogue.sql differs from the generator's output at line " << line << ":\n  committed: " << lineA
-           << "\n  generated: " << lineB << "\nRegenerate it (build the target update_catalogue) and commit the result.";
+    const std::string difference = differenceFromGenerated("catalogue.sql", QUENDRIX_GENERATED_CATALOGUE);
+    EXPECT_TRUE(difference.empty()) << difference;
 }
 
 TEST(Catalogue, EveryCapacityAndPowerFitStaysWithinOnePercent)
@@ -175,8 +153,8 @@ TEST(Catalogue, InverterRowsBelongExactlyToTheThreeInverterSeries)
 TEST(Catalogue, StepAndSpeedRowsFollowTheSeries)
 {
     for (const auto& c : catalogue().rows("SELECT fSerieID, fModelID, fPolynomialQ0ID FROM tCompressors WHERE fHasInverter = 0")) {
-        const auto series = std::find_if(range().series.begin(), range().series.end(), [&](const SeriesDescription& s) { return s.id == c[0]; });
-        ASSERT_NE(series, range().series.end());
+        const auto series = std::find_if(sampleRange().series.begin(), sampleRange().series.end(), [&](const SeriesDescription& s) { return s.id == c[0]; });
+        ASSERT_NE(series, sampleRange().series.end());
         std::set<double> expected;
         for (int v : series->speeds.empty() ? series->steps : series->speeds)
             expected.insert(v);
@@ -228,11 +206,11 @@ TEST(Catalogue, CapacityAndCopBehaveLikeRealCompressors)
 // cannot hide a fault of the writer.
 TEST(Catalogue, CommittedPolynomialsReproduceThePhysics)
 {
-    const SeriesDescription& series = *std::find_if(range().series.begin(), range().series.end(),
+    const SeriesDescription& series = *std::find_if(sampleRange().series.begin(), sampleRange().series.end(),
                                                     [](const SeriesDescription& s) { return s.id == "KVT-A"; });
     const ModelDescription& model = *std::find_if(series.models.begin(), series.models.end(),
                                                   [](const ModelDescription& m) { return m.id == "J21"; });
-    FluidLibraryProperties fluid(dataPath("Fluids"), range().refrigerant("R134A").components);
+    FluidLibraryProperties fluid(dataPath("Fluids"), sampleRange().refrigerant("R134A").components);
     RatingCycle cycle(fluid);
     const std::string id = "KVT-A J21 R134A";
     const auto envelope = catalogue().rows("SELECT fPoints FROM tLimits WHERE fLimitID = 'KVT-A R134A' AND fType = 0");
