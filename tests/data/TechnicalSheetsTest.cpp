@@ -1,11 +1,18 @@
 #include "tests/data/CatalogueFixture.h"
 
+#include "core/CatalogueAccount.h"
+#include "core/FormParameters.h"
+#include "core/ModuleApplication.h"
 #include "data/generator/TechnicalSheets.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestCatalogue.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <QDir>
+#include <QFile>
+#include <QWidget>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -171,4 +178,38 @@ TEST(TechnicalSheets, ACodeOrTextThatASetCannotCarryIsRefused)
         EXPECT_NE(error.find(c.what), std::string::npos) << c.what << ": " << error;
         EXPECT_NE(error.find(s.id + " " + s.models.front().id), std::string::npos) << error;
     }
+}
+
+// The sets as the window applies them: through the program's catalogue, its dictionary and
+// ApplyFormParameters onto a pane named picTecnic, in every language.
+TEST(TechnicalSheets, AppliedSetsGiveThePaneTranslatedLinesInEveryLanguage)
+{
+    TestProgramFolder folder{QString()};
+    for (const char* name : {"db.mdb", "db"})
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QUENDRIX_PROGRAM_DIR") + "/" + name, folder.file(name))) << name;
+    MessageRecorder messages;
+    const CatalogueAccount account = builtInCatalogueAccount();
+    ASSERT_TRUE(oDatabase().Connect(folder.connectionString(account.userName, account.password)));
+    QWidget window;
+    QWidget* pane = new QWidget(&window);
+    pane->setObjectName("picTecnic");
+    const auto models = sheets().rows("SELECT DISTINCT fSerieID, fModelID FROM tCompressors");
+    for (const char* language : {"en-EN", "it-IT", "de-DE"}) {
+        oApplication().populateDictionary("en-EN", language);
+        const QString weight = oApplication().DictionaryRead("catalog.weight");
+        ASSERT_FALSE(weight.isEmpty()) << language;
+        for (const auto& m : models) {
+            const QString key = QString::fromStdString(m[0] + "-" + m[1]);
+            pane->setProperty("Tag", QString());
+            ApplyFormParameters("catalog", key, "Eng", window);
+            const QString tag = pane->property("Tag").toString();
+            EXPECT_TRUE(tag.contains(weight + "|")) << language << " " << key.toStdString() << ": " << tag.toStdString();
+            EXPECT_FALSE(tag.contains('{') || tag.contains('}')) << language << " " << key.toStdString();
+            for (const QString& line : tag.split(';'))
+                EXPECT_EQ(line.count('|'), 1) << language << " " << key.toStdString() << ": " << line.toStdString();
+        }
+    }
+    EXPECT_TRUE(messages.requests.isEmpty());
+    releaseApplication();
+    releaseDatabase();
 }
