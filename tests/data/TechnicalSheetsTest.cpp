@@ -92,11 +92,15 @@ TEST(TechnicalSheets, LinesAreTranslatedLabelsAndValuesWithExactPlaceholders)
     static const std::set<std::string> placeholders{"@cps.motorsize", "@Motor.VoltageDescription", "@Motor.NominalPower",
                                                     "@cps.startmode", "@Motor.Lra1", "@Motor.Lra2", "@Cps.Fla", "@cps.VI"};
     const std::regex placeholder("@[A-Za-z]+\\.[A-Za-z0-9]+");
-    std::set<std::string> seriesWithVolumeRatio;
-    for (const SeriesDescription& s : sampleRange().series)
+    std::set<std::string> seriesWithVolumeRatio, seriesWithReducedStart;
+    for (const SeriesDescription& s : sampleRange().series) {
         if (!s.volumeRatioCodes.empty())
             seriesWithVolumeRatio.insert(s.id);
+        if (s.startMode == 1 || s.startMode == 2)
+            seriesWithReducedStart.insert(s.id);
+    }
     ASSERT_FALSE(seriesWithVolumeRatio.empty());
+    ASSERT_FALSE(seriesWithReducedStart.empty());
 
     for (const auto& row : sheetRows()) {
         const std::string tag = row[2].substr(4);
@@ -123,7 +127,10 @@ TEST(TechnicalSheets, LinesAreTranslatedLabelsAndValuesWithExactPlaceholders)
         }
         const std::string series = row[0].substr(0, row[0].rfind('-'));
         EXPECT_EQ(found.count("@cps.VI"), seriesWithVolumeRatio.count(series)) << row[0];
-        EXPECT_EQ(found.size(), placeholders.size() - 1 + seriesWithVolumeRatio.count(series)) << row[0];
+        EXPECT_EQ(found.count("@Motor.Lra2"), seriesWithReducedStart.count(series)) << row[0];
+        EXPECT_EQ(found.size(), placeholders.size() - 2 + seriesWithVolumeRatio.count(series) +
+                                    seriesWithReducedStart.count(series))
+            << row[0];
     }
 }
 
