@@ -1,6 +1,5 @@
 #include "tests/data/CatalogueFixture.h"
 
-#include "core/CatalogueAccount.h"
 #include "core/FormParameters.h"
 #include "core/ModuleApplication.h"
 #include "data/generator/TechnicalSheets.h"
@@ -11,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <QDir>
-#include <QFile>
 #include <QWidget>
 #include <QTemporaryDir>
 
@@ -191,12 +189,8 @@ TEST(TechnicalSheets, ACodeOrTextThatASetCannotCarryIsRefused)
 // ApplyFormParameters onto a pane named picTecnic, in every language.
 TEST(TechnicalSheets, AppliedSetsGiveThePaneTranslatedLinesInEveryLanguage)
 {
-    TestProgramFolder folder{QString()};
-    for (const char* name : {"db.mdb", "db"})
-        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QUENDRIX_PROGRAM_DIR") + "/" + name, folder.file(name))) << name;
     MessageRecorder messages;
-    const CatalogueAccount account = builtInCatalogueAccount();
-    ASSERT_TRUE(oDatabase().Connect(folder.connectionString(account.userName, account.password)));
+    ASSERT_TRUE(connectCatalogue());
     QWidget window;
     QWidget* pane = new QWidget(&window);
     pane->setObjectName("picTecnic");
