@@ -2,13 +2,13 @@
 
 #include <memory>
 
-SelectionWindowFactory& clsForms::windowFactory()
+clsForms::WindowFactory& clsForms::windowFactory()
 {
-    static SelectionWindowFactory factory;
+    static WindowFactory factory;
     return factory;
 }
 
-void clsForms::setWindowFactory(SelectionWindowFactory factory)
+void clsForms::setWindowFactory(WindowFactory factory)
 {
     windowFactory() = std::move(factory);
 }

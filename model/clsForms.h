@@ -9,18 +9,18 @@
 #include <cstdint>
 #include <functional>
 
-// Creates a standard selection window; set at start-up by the windows' subsystem, so
-// that the model does not depend on the windows. The window owns itself (or its parent
-// does); clsForms only keeps track of it.
-using SelectionWindowFactory = std::function<QWidget*()>;
-
 // The standard selection windows opened through it, keyed "Selection1", "Selection2"...
 // A window's "Key" and "Description" are its properties of those names. Nothing here
 // raises: what fails yields null or false.
 class clsForms
 {
 public:
-    static void setWindowFactory(SelectionWindowFactory factory);
+    // Creates a standard selection window; set at start-up by the program, so that the
+    // model does not depend on the windows. The window owns itself (or its parent does);
+    // clsForms only keeps track of it.
+    using WindowFactory = std::function<QWidget*()>;
+
+    static void setWindowFactory(WindowFactory factory);
 
     // 0 creates a standard selection window; any other value, or no factory, yields null.
     QWidget* add(std::int32_t value);
@@ -41,7 +41,7 @@ public:
     auto end() const { return windows_.end(); }
 
 private:
-    static SelectionWindowFactory& windowFactory();
+    static WindowFactory& windowFactory();
     static void show(QWidget* window);
 
     std::int32_t created_ = 0;

@@ -573,7 +573,7 @@ void MDIMain::OpenSelectionWindow(qint32 kind)
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setProperty(keyProperty, key);
-    window->show();
+    sub->showMaximized();
     OpenForms();
 }
 

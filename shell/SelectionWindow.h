@@ -10,6 +10,9 @@ class QTreeWidget;
 class SelectionWindow : public QWidget
 {
     Q_OBJECT
+    // By name too: the model's window list sets them as properties.
+    Q_PROPERTY(QString Key READ Key WRITE setKey)
+    Q_PROPERTY(QString Description READ Description WRITE setDescription)
 
 public:
     enum Kind : qint32 { Standard = 0, Inverter = 3 };

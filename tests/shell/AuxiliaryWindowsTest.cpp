@@ -1,4 +1,4 @@
-#include "tests/shell/ShellCatalogue.h"
+#include "tests/support/ShellCatalogue.h"
 #include "tests/shell/ScriptedDialogRunner.h"
 #include "tests/shell/UrlRecorder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/MDIMain.h"
-#include "tests/shell/ShellCatalogue.h"
+#include "tests/support/ShellCatalogue.h"
 #include "tests/support/FakeSelectionWindow.h"
 #include "tests/support/MessageRecorder.h"
 

@@ -1,5 +1,5 @@
 #include "tests/shell/ScriptedDialogRunner.h"
-#include "tests/shell/ShellCatalogue.h"
+#include "tests/support/ShellCatalogue.h"
 #include "tests/support/MessageRecorder.h"
 
 #include "controls/AdvanceText.h"

@@ -1,0 +1,215 @@
+#pragma once
+
+#include "model/clsOutputs.h"
+#include "model/clsVariables.h"
+#include "shell/SelectionWindow.h"
+#include "windows/common/SelectionWindowPolicy.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AdvanceText;
+class Container;
+class MainWindowServices;
+class QLabel;
+class QMdiSubWindow;
+class QScrollBar;
+class QTabBar;
+class QTextBrowser;
+class QToolButton;
+class Splitter;
+class clsSelections;
+class ctlBtn;
+class ctlCombo;
+class ctlGraph;
+
+// What both selection windows are: the control tree of the input, help and results
+// panes, and every member the two share. A window kind gives its policy (the values in
+// which the two differ) and the hooks only one of them fills. Nothing here knows which
+// kind it is beyond what the policy says.
+class SelectionWindowBase : public SelectionWindow
+{
+    Q_OBJECT
+
+public:
+    // A hidden-list row: key (the compressor key), then the texts the results list sorts by.
+    struct SupportRow
+    {
+        QString key;
+        QStringList subItems;
+    };
+
+    SelectionWindowBase(SelectionWindowPolicy policy, MainWindowServices& services, QWidget* parent = nullptr);
+    ~SelectionWindowBase() override;
+
+    // SelectionWindow
+    qint32 kind() const override { return policy_.kind; }
+    QString Key() const override { return key_; }
+    // The first key given loads the window.
+    void setKey(const QString& key) override;
+    QString Description() const override { return description_; }
+    void setDescription(const QString& description) override;
+    void Quit() override;
+    void CloseFrame(bool value) override;
+    qint32 MeasureUnit() const override { return measureUnit_; }
+    void MeasureUnits(qint32 value, bool LvReview = false) override;
+    void populateLVCPS(qint32 eGroupBy = 0) override;
+    void PopulateFrame4() override;
+    void MnuPopUp(const QString& value) override;
+    void PrintReport(bool printpreview = true) override;
+    void ExportCPS() override;
+    void ExportPolynomials() override;
+    void Traduci() override;
+    void WheelMoved(qint32 value) override;
+    QTreeWidget* lvCps() const override { return lvCps_; }
+
+    qint32 TypeForm() const { return policy_.kind; }
+    bool isLoaded() const { return loaded_; }
+    const SelectionWindowPolicy& policy() const { return policy_; }
+
+    // Inputs and lists.
+    // Level 1 refrigerants, 2 series, 3 models; the key is the wanted refrigerant or series.
+    void PopulateInputObject(int value, const std::optional<QString>& key = std::nullopt);
+    void ShowComboList(AdvanceText& field, Container& container);
+    void ShowModelsComboList(AdvanceText& field, Container& container);
+    void ConvertInputValues(qint32 fromUnit, qint32 toUnit);
+    void RefreshUnits(const QString& key);
+    void CalculateSaturation(const QString& name);
+    void gestioneSH(bool visualizzaMsg);
+
+    // Translation and help.
+    void helphelp();
+    void ResizeControls(double CaptionWidth);
+    void VisualizeHelp(AdvanceText& value);
+    void VisualizzaHelp(const QString& value, const QString& field = QString());
+    void closesplitter34();
+
+    // Calculate: the run comes with the results side.
+    virtual void lnkCalculate_Click();
+
+    // The main window's activation of this window, and the frame's own events.
+    void Form_Activate();
+    void ButtonCoolFrame1_ButtonClick();
+    void PicInput_Resize();
+    void Frame1_Resize();
+    void frame2_Resize();
+
+    // Fields both windows share.
+    qint32 EvaporatingLead = 0;
+    qint32 CondensingLead = 0;
+    QString CatalogKey;
+    QString KeyPrefix;
+    int SavedSplitterPos = 0;
+    qint32 PreviousMeasureUnit = 0;
+    clsVariables UnitCaptions;
+    clsOutputs ResultColumns;
+    std::unique_ptr<clsSelections> Selection;
+    std::vector<SupportRow> lvSupport;
+
+    // Controls by their design names.
+    AdvanceText* field(const QString& name) const;
+    QList<AdvanceText*> inputFields() const { return inputs_; }
+    Splitter* Splitter1() const { return splitter1_; }
+    Splitter* Splitter2() const { return splitter2_; }
+    Container* Frame1() const { return frame1_; }
+    Container* CoolFrame1() const { return coolFrame1_; }
+    QToolButton* ButtonCoolFrame1() const { return buttonCoolFrame1_; }
+    QScrollBar* frame1Scrollbar() const { return frame1Scrollbar_; }
+    Container* PicInput() const { return picInput_; }
+    ctlBtn* lnkCalculate() const { return lnkCalculate_; }
+    ctlCombo* dropDown() const { return ctlCombo_; }
+    Container* frame2() const { return frame2_; }
+    Container* cntframe2() const { return cntframe2_; }
+    QTextBrowser* rtfHelp() const { return rtfHelp_; }
+    QTabBar* TabStrip() const { return tabStrip_; }
+
+protected:
+    // The window's own Load, run by the first key given.
+    virtual void loadWindow() = 0;
+    // Enables the option lists by the chosen series; the inverter window has none.
+    virtual void ApplySeriesRules() {}
+
+    MainWindowServices& services() const { return services_; }
+
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Control tree (SelectionWindowBaseControls.cpp).
+    void buildControls();
+    void buildInputPane();
+    void buildHelpPane();
+    void buildResultsPane();
+    AdvanceText* buildInputField(const InputFieldDesign& design);
+    void connectInputs();
+
+    // Frame and lifecycle.
+    void EnableFrameResizeButton();
+    void Unload();
+    void watchActivation();
+    void onSubWindowActivated(QMdiSubWindow* sub);
+    bool handlePreviewKey(QObject* watched, QEvent* event);
+
+    // Lists and options (SelectionWindowBaseLists.cpp).
+    void lstRefrigerants_KeyChange(const QString& Key, const QString& OldKey);
+    void lstSeries_KeyChange(const QString& Key, const QString& OldKey);
+    void optionKeyChange(AdvanceText& option, const QString& Key, const QString& OldKey);
+    void ctlCombo_KeysSelect(const QString& Keys, const QString& Descriptions);
+    void ctlCombo_LostFocus();
+    void placeDropDown(AdvanceText& field, Container& container);
+    void sizeDropDown();
+    void showMeanFields(bool shown);
+    bool resultsShown() const;
+    QString runListQuery(const QString& sql, const QStringList& values, const QString& column, bool& ok) const;
+
+    // Conditions (SelectionWindowBaseConditions.cpp).
+    void conditionGotFocus(AdvanceText& field);
+    void conditionTextChange(const QString& name);
+    void conditionEnter(const QString& name, qint16& KeyAscii);
+    void R407CFollowUp();
+    void setTabStops(const QString& entered);
+    double value(const QString& name) const;
+    void setValue(const QString& name, double value);
+    AdvanceText* activeInput() const;
+
+    SelectionWindowPolicy policy_;
+    MainWindowServices& services_;
+    QString key_;
+    QString description_;
+    qint32 measureUnit_ = 0;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool active_ = false;
+    QPointer<QMdiSubWindow> watchedSubWindow_;
+
+    QList<AdvanceText*> inputs_;
+    QHash<QString, AdvanceText*> inputsByName_;
+    Splitter* splitter1_ = nullptr;
+    Splitter* splitter2_ = nullptr;
+    Container* frame1_ = nullptr;
+    Container* coolFrame1_ = nullptr;
+    QToolButton* buttonCoolFrame1_ = nullptr;
+    QScrollBar* frame1Scrollbar_ = nullptr;
+    Container* picInput_ = nullptr;
+    ctlBtn* lnkCalculate_ = nullptr;
+    ctlCombo* ctlCombo_ = nullptr;
+    QWidget* shape1_ = nullptr;
+    Container* frame2_ = nullptr;
+    Container* cntframe2_ = nullptr;
+    QTextBrowser* rtfHelp_ = nullptr;
+    Container* frame3_ = nullptr;
+    QTreeWidget* lvCps_ = nullptr;
+    Container* frame4_ = nullptr;
+    QTabBar* tabStrip_ = nullptr;
+    Container* tabStripContainer_ = nullptr;
+    QTreeWidget* lvPolynomials_ = nullptr;
+    ctlBtn* ctlCopyPolynomials_ = nullptr;
+    QLabel* labelPoly_ = nullptr;
+};
