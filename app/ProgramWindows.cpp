@@ -2,6 +2,7 @@
 
 #include "shell/Frmsplash.h"
 #include "shell/MDIMain.h"
+#include "windows/standard/StandardWindowRegistration.h"
 
 ProgramWindows::ProgramWindows() = default;
 
@@ -19,6 +20,7 @@ void ProgramWindows::showSplash()
 void ProgramWindows::showMainWindow()
 {
     main_ = std::make_unique<MDIMain>();
+    registerStandardSelectionWindow(main_->factory(), *main_);
     QObject::connect(main_.get(), &MDIMain::firstActivated, main_.get(), [this] {
         // Hidden at once: the start menu's modal loop would keep a pending deletion waiting.
         if (splash_) {

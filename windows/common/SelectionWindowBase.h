@@ -97,7 +97,11 @@ public:
     void ButtonCoolFrame1_ButtonClick();
     void PicInput_Resize();
     void Frame1_Resize();
+    void CoolFrame1_Resize();
+    void frame1Scrollbar_Change(int value);
     void frame2_Resize();
+    void frame3_Resize();
+    void Frame4_Resize();
 
     // Fields both windows share.
     qint32 EvaporatingLead = 0;
@@ -135,6 +139,8 @@ protected:
     virtual void ApplySeriesRules() {}
 
     MainWindowServices& services() const { return services_; }
+    // The unit system the main window shows becomes the window's; its field is enabled.
+    void takeMainWindowMeasureUnit();
 
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -149,6 +155,7 @@ private:
     void buildResultsPane();
     AdvanceText* buildInputField(const InputFieldDesign& design);
     void connectInputs();
+    void connectConditions();
 
     // Frame and lifecycle.
     void EnableFrameResizeButton();

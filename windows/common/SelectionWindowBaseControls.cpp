@@ -72,6 +72,13 @@ void SelectionWindowBase::buildControls()
     buildInputPane();
     buildHelpPane();
     buildResultsPane();
+    connect(frame1_, &Container::Resize, this, &SelectionWindowBase::Frame1_Resize);
+    connect(coolFrame1_, &Container::Resize, this, &SelectionWindowBase::CoolFrame1_Resize);
+    connect(picInput_, &Container::Resize, this, &SelectionWindowBase::PicInput_Resize);
+    connect(frame1Scrollbar_, &QScrollBar::valueChanged, this, &SelectionWindowBase::frame1Scrollbar_Change);
+    connect(frame2_, &Container::Resize, this, &SelectionWindowBase::frame2_Resize);
+    connect(frame3_, &Container::Resize, this, &SelectionWindowBase::frame3_Resize);
+    connect(frame4_, &Container::Resize, this, &SelectionWindowBase::Frame4_Resize);
     splitter1_->setChild1(QStringLiteral("Frame1"));
     splitter1_->setSplitterPos(6570);
 }
@@ -191,7 +198,6 @@ void SelectionWindowBase::buildHelpPane()
     rtfHelp_->setFrameShape(QFrame::NoFrame);
     rtfHelp_->setFocusPolicy(Qt::NoFocus);
     rtfHelp_->setProperty("Tag", QString());
-    connect(frame2_, &Container::Resize, this, &SelectionWindowBase::frame2_Resize);
 }
 
 void SelectionWindowBase::buildResultsPane()
@@ -205,11 +211,6 @@ void SelectionWindowBase::buildResultsPane()
     lvCps_ = flatList(QStringLiteral("lvCps"), frame3_);
     lvCps_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvCps_->setIconSize(QSize(16, 16));
-    connect(frame3_, &Container::Resize, this, [this] {
-        placeWidget(lvCps_, {frame3_->InternalLeft(), frame3_->InternalTop(), std::max(0.0, frame3_->InternalWidth() - 30),
-                             std::max(0.0, frame3_->InternalHeight())});
-    });
-
     frame4_ = pane(QStringLiteral("Frame4"), splitter2_);
     tabStrip_ = new QTabBar(frame4_);
     tabStrip_->setObjectName(QStringLiteral("TabStrip"));
@@ -244,14 +245,6 @@ void SelectionWindowBase::buildResultsPane()
     picScroll->setObjectName(QStringLiteral("PicScroll"));
     picScroll->hide();
 
-    connect(frame4_, &Container::Resize, this, [this] {
-        placeWidget(tabStrip_, {frame4_->InternalLeft(), frame4_->InternalTop(), std::max(0.0, frame4_->InternalWidth()),
-                                static_cast<double>(pixelsToTwips(tabStrip_->sizeHint().height()))});
-        const double tabHeight = pixelsToTwips(tabStrip_->sizeHint().height());
-        tabStripContainer_->Move(frame4_->InternalLeft() + 100, frame4_->InternalTop() + tabHeight + 100,
-                                 std::max(0.0, frame4_->InternalWidth() - 200),
-                                 std::max(0.0, frame4_->InternalHeight() - tabHeight - 200));
-    });
     splitter2_->setChild1(QStringLiteral("Frame3"));
     splitter2_->setChild2(QStringLiteral("Frame4"));
     splitter2_->setSplitterPos(5070);

@@ -1,0 +1,12 @@
+#include "windows/standard/StandardWindowRegistration.h"
+
+#include "model/clsForms.h"
+#include "shell/SelectionWindowFactory.h"
+#include "windows/standard/frmSelection.h"
+
+void registerStandardSelectionWindow(SelectionWindowFactory& factory, MainWindowServices& services)
+{
+    factory.registerKind(SelectionWindow::Standard,
+                         [](MainWindowServices& mainWindow) { return new frmSelection(mainWindow); });
+    clsForms::setWindowFactory([&services]() -> QWidget* { return new frmSelection(services); });
+}

@@ -1,0 +1,57 @@
+#include "windows/standard/frmSelection.h"
+
+#include "controls/AdvanceText.h"
+#include "controls/Container.h"
+#include "controls/Splitter.h"
+#include "core/KeyTextList.h"
+#include "windows/standard/SeriesRules.h"
+
+frmSelection::frmSelection(MainWindowServices& services, QWidget* parent)
+    : SelectionWindowBase(standardSelectionPolicy(), services, parent)
+{
+}
+
+void frmSelection::loadWindow()
+{
+    CatalogKey = QStringLiteral("Eng");
+    KeyPrefix = QStringLiteral("frmselection");
+    Splitter1()->setChild2(QStringLiteral("frame2"));
+    Splitter2()->hide();
+    frame2()->show();
+    takeMainWindowMeasureUnit();
+    const struct {
+        const char* name;
+        const char* key;
+    } defaultKeys[] = {{"cmbStepCapacity", "100"}, {"cmbMotorVoltage", "400_50"}, {"cmbMotorSize", "-1"}, {"cmbEco", "0"},
+                       {"cmbMotorRPM", "1450"},    {"cmbOilCooling", "1"},        {"cmbSh", "0"}};
+    for (const auto& option : defaultKeys)
+        field(QString::fromLatin1(option.name))->setKey(QString::fromLatin1(option.key));
+    const struct {
+        const char* name;
+        int value;
+    } defaultValues[] = {{"txtTED", 2}, {"txtTCD", 40}, {"txtSC", 5}, {"txtEco", 10}, {"txtSH", 10}};
+    for (const auto& input : defaultValues)
+        field(QString::fromLatin1(input.name))->setTextValue(input.value);
+    Traduci();
+    ConvertInputValues(0, MeasureUnit());
+    PopulateInputObject(1, QStringLiteral("R134A"));
+    PicInput_Resize();
+}
+
+void frmSelection::ApplySeriesRules()
+{
+    const int flags = SeriesRules::optionFlags(field(QStringLiteral("lstSeries"))->Key(),
+                                               field(QStringLiteral("lstRefrigerants"))->Key());
+    EnableOptionLists(flags);
+    for (const OptionListReset& reset : SeriesRules::resets(flags)) {
+        AdvanceText* list = field(reset.list);
+        list->setKey(reset.defaultKey);
+        list->setTextValue(GetKeyValue(reset.defaultKey, list->Tag1()));
+    }
+}
+
+void frmSelection::EnableOptionLists(int flags)
+{
+    for (const OptionListState& state : SeriesRules::enabledLists(flags))
+        field(state.list)->setEnabledFlag(state.enabled);
+}

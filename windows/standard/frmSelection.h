@@ -1,0 +1,20 @@
+#pragma once
+
+#include "windows/common/SelectionWindowBase.h"
+
+// The standard selection window: the shared window with the standard policy, its own
+// load, and the series rules that enable the option lists.
+class frmSelection : public SelectionWindowBase
+{
+    Q_OBJECT
+
+public:
+    explicit frmSelection(MainWindowServices& services, QWidget* parent = nullptr);
+
+    // Enables exactly the option lists whose bits are set in the flags.
+    void EnableOptionLists(int flags);
+
+protected:
+    void loadWindow() override;
+    void ApplySeriesRules() override;
+};
