@@ -1,0 +1,64 @@
+#pragma once
+
+#include "controls/AdvanceText.h"
+#include "controls/ctlCombo.h"
+#include "core/KeyTextList.h"
+#include "core/ModuleApplication.h"
+#include "core/clsApplication.h"
+#include "tests/support/FakeMainWindowServices.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ShellCatalogue.h"
+#include "windows/standard/frmSelection.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A standard window that counts its calculations instead of running them.
+class CountingSelectionWindow final : public frmSelection
+{
+public:
+    using frmSelection::frmSelection;
+    void lnkCalculate_Click() override { ++calculations; }
+    int calculations = 0;
+};
+
+// A loaded standard window over the program's sample catalogue and a recording main window.
+class StandardWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(catalogue.connected());
+        oApplication().populateDictionary(QStringLiteral("en-EN"));
+    }
+
+    std::unique_ptr<CountingSelectionWindow> open(const QString& measureUnitsKey = QStringLiteral("0"))
+    {
+        services.measureUnits = measureUnitsKey;
+        auto window = std::make_unique<CountingSelectionWindow>(services);
+        window->resize(1200, 800);
+        window->show();
+        window->setKey(QStringLiteral("Selection1"));
+        return window;
+    }
+
+    // What the drop-down does with a choice: the field's key, then its text.
+    static void choose(SelectionWindowBase& window, const QString& name, const QString& key)
+    {
+        AdvanceText* field = window.field(name);
+        window.ShowComboList(*field, *window.PicInput());
+        QString keys = key;
+        QString descriptions = GetKeyValue(key, field->Tag1());
+        emit window.dropDown()->KeysSelect(keys, descriptions);
+    }
+
+    static double value(const SelectionWindowBase& window, const char* name)
+    {
+        return window.field(QString::fromLatin1(name))->TextValue().toDouble();
+    }
+
+    ShellCatalogue catalogue;
+    MessageRecorder messages;
+    FakeMainWindowServices services;
+};

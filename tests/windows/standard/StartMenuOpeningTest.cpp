@@ -1,0 +1,107 @@
+#include "tests/shell/ScriptedDialogRunner.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ShellCatalogue.h"
+
+#include "model/clsForms.h"
+#include "shell/MDIMain.h"
+#include "shell/frmMenu.h"
+#include "windows/standard/StandardWindowRegistration.h"
+#include "windows/standard/frmSelection.h"
+
+#include "controls/AdvanceText.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ScriptedDialogRunner::Script chooseStandard()
+{
+    return [](QDialog& dialog) {
+        if (auto* menu = qobject_cast<frmMenu*>(&dialog))
+            menu->pictureChoices_Click(1);
+        return 0;
+    };
+}
+
+QStringList tabKeys(const MDIMain& main)
+{
+    QStringList keys;
+    for (int i = 0; i < main.TabStrip()->count(); ++i)
+        keys.append(main.TabStrip()->tabData(i).toString());
+    return keys;
+}
+
+class StartMenuOpeningTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(catalogue.connected());
+        main = std::make_unique<MDIMain>();
+        main->TimerMenu().stop();
+        registerStandardSelectionWindow(main->factory(), *main);
+        main->resize(1400, 900);
+        main->show();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        clsForms::setWindowFactory(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ShellCatalogue catalogue;
+    MessageRecorder messages;
+    std::unique_ptr<MDIMain> main;
+};
+
+} // namespace
+
+TEST_F(StartMenuOpeningTest, TheStandardChoiceOpensAMaximisedLoadedWindow)
+{
+    ScriptedDialogRunner runner(chooseStandard());
+    main->NewSelection();
+    ASSERT_EQ(main->selectionWindows().size(), 1);
+    auto* window = qobject_cast<frmSelection*>(main->selectionWindows().front());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Key(), "Selection1");
+    EXPECT_TRUE(window->isLoaded());
+    EXPECT_EQ(tabKeys(*main), QStringList({"Selection1"}));
+    QMdiSubWindow* sub = main->mdiArea()->subWindowList().front();
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub);
+    EXPECT_EQ(window->field(QStringLiteral("lstRefrigerants"))->Key(), "R134A");
+    EXPECT_TRUE(main->toolbarButton(QStringLiteral("frameresize"))->isEnabled());
+    EXPECT_TRUE(main->cmbmeasureunits()->Enabled());
+    EXPECT_TRUE(messages.requests.isEmpty());
+}
+
+TEST_F(StartMenuOpeningTest, ClosingAWindowRemovesOnlyItsTab)
+{
+    ScriptedDialogRunner runner(chooseStandard());
+    for (int i = 0; i < 3; ++i)
+        main->NewSelection();
+    EXPECT_EQ(tabKeys(*main), QStringList({"Selection1", "Selection2", "Selection3"}));
+    main->selectionWindows()[1]->Quit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tabKeys(*main), QStringList({"Selection1", "Selection3"}));
+    EXPECT_EQ(main->selectionWindows().size(), 2);
+}
+
+TEST_F(StartMenuOpeningTest, TheModelsWindowListMakesLoadedStandardWindows)
+{
+    clsForms forms;
+    std::unique_ptr<QWidget> window(forms.add(0));
+    auto* standard = qobject_cast<frmSelection*>(window.get());
+    ASSERT_NE(standard, nullptr);
+    EXPECT_EQ(standard->Key(), "Selection1");
+    EXPECT_EQ(standard->Description(), "Selection1");
+    EXPECT_TRUE(standard->isLoaded());
+    EXPECT_EQ(forms.Item(QStringLiteral("Selection1")), window.get());
+}
