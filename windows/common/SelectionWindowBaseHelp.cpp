@@ -23,26 +23,6 @@ QString dictionary(const char* key)
     return oApplication().DictionaryRead(QString::fromLatin1(key));
 }
 
-// The help caption key of an input, by its name in lower case; none gives "".
-QString helpCaptionKey(const QString& name)
-{
-    const QString lower = name.toLower();
-    if (lower == QLatin1String("lstrefrigerants"))
-        return QStringLiteral("formselection.help.refrigerants.caption");
-    if (lower == QLatin1String("txttcm"))
-        return QStringLiteral("frmselections.help.txttcm.caption");
-    if (lower == QLatin1String("txteco"))
-        return QStringLiteral("frmselection.help.cmbeco.caption");
-    static const char* const common[] = {"lstseries", "txtted", "txttem", "txtpe", "txttcd", "txtpc", "cmbsh", "txtsh", "txtsc",
-                                         "cmbeco", "cmboilcooling", "cmbmotorvoltage", "cmbmotorsize", "cmbmotorrpm",
-                                         "cmbstepcapacity"};
-    for (const char* input : common) {
-        if (lower == QLatin1String(input))
-            return QStringLiteral("frmselection.help.") + lower + QStringLiteral(".caption");
-    }
-    return QString();
-}
-
 } // namespace
 
 void SelectionWindowBase::Traduci()
@@ -112,8 +92,9 @@ void SelectionWindowBase::ResizeControls(double CaptionWidth)
 void SelectionWindowBase::VisualizeHelp(AdvanceText& value)
 {
     rtfHelp_->setProperty("Tag", value.Name());
-    const QString key = helpCaptionKey(value.Name());
-    VisualizzaHelp(value.Help(), key.isEmpty() ? QString() : oApplication().DictionaryRead(key));
+    const InputFieldDesign* design = findInputDesign(policy_, value.Name());
+    const QString key = design ? design->helpCaptionKey : QString();
+    VisualizzaHelp(value.Help(), oApplication().DictionaryRead(key));
 }
 
 void SelectionWindowBase::VisualizzaHelp(const QString& value, const QString& field)

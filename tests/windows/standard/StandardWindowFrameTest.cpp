@@ -4,6 +4,10 @@
 #include "controls/Splitter.h"
 #include "core/ModuleApplication.h"
 #include "core/clsApplication.h"
+#include "core/FormParameters.h"
+#include "core/PropertyByName.h"
+#include "core/Recordset.h"
+#include "core/clsDatabase.h"
 #include "shell/frmpG.h"
 
 #include <QApplication>
@@ -221,4 +225,29 @@ TEST_F(StandardWindowTest, FocusShowsTheFieldsHelpUnderItsCaption)
     window->VisualizeHelp(*window->field(QStringLiteral("lstModels")));
     EXPECT_TRUE(window->cntframe2()->isHidden());
     EXPECT_TRUE(window->rtfHelp()->toPlainText().trimmed().isEmpty());
+}
+
+TEST_F(StandardWindowTest, ThePopulateSetReachesEveryControlItNames)
+{
+    auto window = open();
+    Recordset rows = oDatabase().Execute(QStringLiteral("SELECT r.fObjectName, r.fObjectPropertyValue FROM tParametersHead h "
+                                                        "JOIN tParametersRows r ON r.fParametersRowsID = h.fParametersRowsID "
+                                                        "WHERE h.fType = 'frm' AND h.fTypeKey = ? AND h.fKey = 'populate'"),
+                                         {window->objectName()});
+    int assignments = 0;
+    for (; !rows.isEOF(); rows.MoveNext()) {
+        const QString name = rows.value(QStringLiteral("fObjectName")).toString();
+        QObject* control = nullptr;
+        for (QObject* candidate : window->findChildren<QObject*>())
+            if (candidate->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                control = candidate;
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        for (const QString& item : rows.value(QStringLiteral("fObjectPropertyValue")).toString().split(QLatin1Char(':'))) {
+            const QString property = item.section(QLatin1Char('='), 0, 0).trimmed();
+            const QString text = replaceDictionaryKeys(item.section(QLatin1Char('='), 1, 1).trimmed());
+            EXPECT_TRUE(setPropertyByName(*control, property, text)) << name.toStdString() << " " << property.toStdString();
+            ++assignments;
+        }
+    }
+    EXPECT_GE(assignments, 17);
 }
