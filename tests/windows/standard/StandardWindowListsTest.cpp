@@ -203,3 +203,18 @@ TEST_F(StandardWindowTest, EconomizerAndOilCoolingModesShowTheirValues)
     EXPECT_FALSE(oilCooling->isHidden());
     EXPECT_EQ(oilCooling->UnitCaptionText(), QStringLiteral(" ") + oApplication().DictionaryRead(QStringLiteral("general.variable03")) + "C");
 }
+
+TEST(StandardWindowBareCatalogueTest, AnEmptyCatalogueOpensWithEmptyLists)
+{
+    ShellCatalogue bare(QStringLiteral("bare"));
+    ASSERT_TRUE(bare.connected());
+    MessageRecorder messages;
+    FakeMainWindowServices services;
+    frmSelection window(services);
+    window.setKey(QStringLiteral("Selection1"));
+    EXPECT_TRUE(window.isLoaded());
+    EXPECT_EQ(window.field(QStringLiteral("lstRefrigerants"))->TextValue().toString(), "");
+    EXPECT_EQ(window.field(QStringLiteral("lstSeries"))->TextValue().toString(), "");
+    EXPECT_EQ(window.field(QStringLiteral("lstModels"))->TextValue().toString(), "ALL");
+    EXPECT_LE(messages.requests.size(), 1);
+}

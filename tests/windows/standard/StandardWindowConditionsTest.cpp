@@ -1,0 +1,118 @@
+#include "tests/windows/standard/StandardWindowFixture.h"
+
+#include "core/ModuleApplication.h"
+#include "model/SHARED.h"
+#include "model/clsRefprop.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <map>
+
+TEST_F(StandardWindowTest, TheWheelStepsTheFocusedConditionAndItsCoupling)
+{
+    auto window = open();
+    QApplication::setActiveWindow(window.get());
+    struct Case
+    {
+        const char* field;
+        double start;
+        int notches;
+        double expected;
+    };
+    const Case cases[] = {
+        {"txtTED", 2, 1, 2.1},   {"txtTCD", 40, -3, 37},  {"txtSC", 0.05, -1, 0},  {"txtSH", 20, 1, 20},
+        {"txtSH", 0.05, -1, 0},  {"txtPE", 3, 2, 3.2},    {"txtPC", 10, 0, 10},
+    };
+    for (const Case& c : cases) {
+        AdvanceText* input = window->field(QString::fromLatin1(c.field));
+        input->setTextValue(c.start);
+        input->SetFocus();
+        window->WheelMoved(c.notches);
+        EXPECT_NEAR(value(*window, c.field), c.expected, 1e-12) << c.field << " " << c.notches;
+    }
+    // The coupled pressure follows a stepped dew temperature.
+    window->field(QStringLiteral("txtTED"))->setTextValue(2.0);
+    window->field(QStringLiteral("txtTED"))->SetFocus();
+    window->WheelMoved(1);
+    EXPECT_NEAR(value(*window, "txtPE"), GetRefprop(QStringLiteral("R134A"))->Pressure(2.1, 2), 1e-9);
+
+    // Lists and locked fields do not step.
+    window->field(QStringLiteral("cmbEco"))->SetFocus();
+    const QString economizer = window->field(QStringLiteral("cmbEco"))->Key();
+    window->WheelMoved(5);
+    EXPECT_EQ(window->field(QStringLiteral("cmbEco"))->Key(), economizer);
+    AdvanceText* subcooling = window->field(QStringLiteral("txtSC"));
+    subcooling->setTextValue(5.0);
+    subcooling->setLocked(true);
+    subcooling->SetFocus();
+    window->WheelMoved(5);
+    EXPECT_EQ(value(*window, "txtSC"), 5);
+    EXPECT_TRUE(messages.requests.isEmpty());
+}
+
+TEST_F(StandardWindowTest, AnOutOfRangeSuperheatIsReplacedWithOneMessage)
+{
+    auto window = open();
+    window->field(QStringLiteral("txtSH"))->setTextValue(25.0);
+    window->gestioneSH(true);
+    EXPECT_EQ(value(*window, "txtSH"), 10);
+    ASSERT_EQ(messages.requests.size(), 1);
+    EXPECT_EQ(messages.requests[0].text, "SuperHeat value out of range. The default value has been set instead.");
+    EXPECT_EQ(messages.requests[0].icon, MessageIcon::Critical);
+
+    // A change of mode repairs silently: absolute suction temperature at TED 2 is 2 to 22.
+    window->field(QStringLiteral("txtSH"))->setTextValue(1.0);
+    choose(*window, QStringLiteral("cmbSh"), QStringLiteral("1"));
+    EXPECT_EQ(value(*window, "txtSH"), 12);
+    EXPECT_EQ(window->field(QStringLiteral("txtSH"))->UnitCaptionText(),
+              QStringLiteral(" ") + oApplication().DictionaryRead(QStringLiteral("general.variable03")) + "C");
+    EXPECT_EQ(messages.requests.size(), 1);
+}
+
+TEST_F(StandardWindowTest, UnitsSwitchToEnglishAndBackToTheSameState)
+{
+    auto window = open();
+    choose(*window, QStringLiteral("lstRefrigerants"), QStringLiteral("R407C"));
+    const char* const fields[] = {"txtTED", "txtTEM", "txtPE", "txtTCD", "txtTCM", "txtPC", "txtSC", "txtSH"};
+    std::map<std::string, double> si;
+    for (const char* name : fields)
+        si[name] = value(*window, name);
+    window->MeasureUnits(1, true);
+    EXPECT_EQ(window->MeasureUnit(), 1);
+    EXPECT_EQ(window->PreviousMeasureUnit, 0);
+    EXPECT_NEAR(value(*window, "txtTED"), si["txtTED"] * 1.8 + 32, 1e-9);
+    EXPECT_NEAR(value(*window, "txtPE"), si["txtPE"] * 14.503773773, 1e-3);
+    EXPECT_EQ(window->field(QStringLiteral("txtPC"))->UnitCaptionText(), " psia");
+    window->MeasureUnits(0, true);
+    for (const char* name : fields)
+        EXPECT_NEAR(value(*window, name), si[name], 1e-6) << name;
+    EXPECT_EQ(window->field(QStringLiteral("txtPC"))->UnitCaptionText(), " bar abs");
+}
+
+TEST_F(StandardWindowTest, TypingAConditionCouplesItsSide)
+{
+    auto window = open();
+    QApplication::setActiveWindow(window.get());
+    AdvanceText* condensingPressure = window->field(QStringLiteral("txtPC"));
+    condensingPressure->SetFocus();
+    condensingPressure->textBox()->selectAll();
+    QTest::keyClicks(condensingPressure->textBox(), QStringLiteral("12"));
+    const std::shared_ptr<clsRefprop> r134a = GetRefprop(QStringLiteral("R134A"));
+    EXPECT_NEAR(value(*window, "txtTCD"), r134a->Temperature(12, 1, 2), 1e-9);
+    // Enter acts and goes no further.
+    window->field(QStringLiteral("txtTCD"))->setTextValue(30.0);
+    QTest::keyClick(condensingPressure->textBox(), Qt::Key_Return);
+    EXPECT_NEAR(value(*window, "txtTCD"), r134a->Temperature(12, 1, 2), 1e-9);
+    // After the pressure, Tab goes through the pressures.
+    EXPECT_FALSE(window->field(QStringLiteral("txtTCD"))->TabStop());
+    EXPECT_TRUE(window->field(QStringLiteral("txtPE"))->TabStop());
+    // A refrigerant the library cannot evaluate leaves the fields as they were, without a message.
+    window->field(QStringLiteral("lstRefrigerants"))->setkey(QStringLiteral("R9999'X"));
+    const double pressure = value(*window, "txtPC");
+    QTest::keyClicks(condensingPressure->textBox(), QStringLiteral("5"));
+    EXPECT_EQ(value(*window, "txtTCD"), r134a->Temperature(12, 1, 2));
+    EXPECT_NE(value(*window, "txtPC"), pressure);
+    EXPECT_TRUE(messages.requests.isEmpty());
+}
