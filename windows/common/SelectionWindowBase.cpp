@@ -20,7 +20,6 @@ SelectionWindowBase::SelectionWindowBase(SelectionWindowPolicy policy, MainWindo
     : SelectionWindow(parent), policy_(std::move(policy)), services_(services)
 {
     setObjectName(policy_.formName);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     buildControls();
     connectInputs();
     connect(buttonCoolFrame1_, &QToolButton::clicked, this, &SelectionWindowBase::ButtonCoolFrame1_ButtonClick);
@@ -166,31 +165,25 @@ void SelectionWindowBase::resizeEvent(QResizeEvent* event)
 
 bool SelectionWindowBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && handlePreviewKey(watched, event))
-        return false;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        previewKey(watched, event);
     return SelectionWindow::eventFilter(watched, event);
 }
 
-bool SelectionWindowBase::handlePreviewKey(QObject* watched, QEvent* event)
+void SelectionWindowBase::previewKey(QObject* watched, QEvent* event)
 {
-    // Each key once, where it is delivered first: the focus widget of this window.
+    // Each key once, where it is delivered first: the focus widget of this window. The key goes on.
     QWidget* focus = QApplication::focusWidget();
     if (!focus || watched != focus || !isAncestorOf(focus))
-        return false;
+        return;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyPress) {
-        if (KeyCodes::typedCharacter(*key) == 0)
-            return false;
-        AdvanceText* input = activeInput();
+        AdvanceText* input = KeyCodes::typedCharacter(*key) != 0 ? activeInput() : nullptr;
         if (input && input->parentWidget() == picInput_ && resultsShown())
             closesplitter34();
-        return true;
-    }
-    if (key->key() == Qt::Key_F5 && !key->isAutoRepeat()) {
+    } else if (key->key() == Qt::Key_F5 && !key->isAutoRepeat()) {
         lnkCalculate_Click();
-        return true;
     }
-    return false;
 }
 
 AdvanceText* SelectionWindowBase::activeInput() const

@@ -68,7 +68,7 @@ public:
     void WheelMoved(qint32 value) override;
     QTreeWidget* lvCps() const override { return lvCps_; }
 
-    qint32 TypeForm() const { return policy_.kind; }
+    qint32 TypeForm() const { return 0; }
     bool isLoaded() const { return loaded_; }
     const SelectionWindowPolicy& policy() const { return policy_; }
 
@@ -162,7 +162,7 @@ private:
     void Unload();
     void watchActivation();
     void onSubWindowActivated(QMdiSubWindow* sub);
-    bool handlePreviewKey(QObject* watched, QEvent* event);
+    void previewKey(QObject* watched, QEvent* event);
 
     // Lists and options (SelectionWindowBaseLists.cpp).
     void lstRefrigerants_KeyChange(const QString& Key, const QString& OldKey);

@@ -105,3 +105,19 @@ TEST_F(StartMenuOpeningTest, TheModelsWindowListMakesLoadedStandardWindows)
     EXPECT_TRUE(standard->isLoaded());
     EXPECT_EQ(forms.Item(QStringLiteral("Selection1")), window.get());
 }
+
+TEST_F(StartMenuOpeningTest, EachWindowShowsItsUnitsWhenItBecomesActive)
+{
+    ScriptedDialogRunner runner(chooseStandard());
+    main->NewSelection();
+    main->NewSelection();
+    const QList<SelectionWindow*> windows = main->selectionWindows();
+    const QList<QMdiSubWindow*> subs = main->mdiArea()->subWindowList();
+    windows[1]->MeasureUnits(1, true);
+    main->mdiArea()->setActiveSubWindow(subs[0]);
+    EXPECT_EQ(main->cmbmeasureunits()->Key(), "0");
+    main->mdiArea()->setActiveSubWindow(subs[1]);
+    EXPECT_EQ(main->cmbmeasureunits()->Key(), "1");
+    EXPECT_EQ(main->TabStrip()->tabData(main->TabStrip()->currentIndex()).toString(), "Selection2");
+    EXPECT_EQ(windows[0]->MeasureUnit(), 0);
+}
