@@ -86,10 +86,10 @@ void SelectionWindowBase::CoolFrame1_Resize()
 
 void SelectionWindowBase::PicInput_Resize()
 {
-    const auto value = [this](const char* name) { return field(QString::fromLatin1(name)); };
-    const auto left = [&](const char* name) { return value(name) ? value(name)->Left() : 0.0; };
-    const auto width = [&](const char* name) { return value(name) ? value(name)->Width() : 0.0; };
-    const auto shown = [&](const char* name) { return value(name) && !value(name)->isHidden(); };
+    const auto input = [this](const char* name) { return field(QString::fromLatin1(name)); };
+    const auto left = [&](const char* name) { return input(name) ? input(name)->Left() : 0.0; };
+    const auto width = [&](const char* name) { return input(name) ? input(name)->Width() : 0.0; };
+    const auto shown = [&](const char* name) { return input(name) && !input(name)->isHidden(); };
     InputFieldSizes sizes;
     sizes.paneWidth = picInput_->Width();
     sizes.client = clientOf(*picInput_);
@@ -109,25 +109,25 @@ void SelectionWindowBase::PicInput_Resize()
     const std::optional<InputFieldPlacement> placement = layOutInputFields(sizes);
     if (!placement)
         return;
-    for (AdvanceText* input : inputs_) {
-        if (input->Tag() == QLatin1String("R"))
-            input->setWidth(placement->fullWidth);
+    for (AdvanceText* control : inputs_) {
+        if (control->Tag() == QLatin1String("R"))
+            control->setWidth(placement->fullWidth);
     }
     const auto splitRow = [&](const char* dew, const char* mean, const SplitRow& row) {
-        setWidth(value(dew), row.dewWidth);
+        setWidth(input(dew), row.dewWidth);
         if (row.meanShown) {
-            setWidth(value(mean), row.meanWidth);
-            setLeft(value(mean), row.meanLeft);
+            setWidth(input(mean), row.meanWidth);
+            setLeft(input(mean), row.meanLeft);
         }
-        if (value(dew))
-            value(dew)->setUnitCaptionWidth(row.dewUnitCaptionWidth);
+        if (input(dew))
+            input(dew)->setUnitCaptionWidth(row.dewUnitCaptionWidth);
     };
     splitRow("txtTED", "txtTEM", placement->evaporating);
     splitRow("txtTCD", "txtTCM", placement->condensing);
     const auto valueBoxRow = [&](const char* list, const char* box, const ValueBoxRow& row) {
         if (row.boxShown)
-            setLeft(value(box), row.boxLeft);
-        setWidth(value(list), row.listWidth);
+            setLeft(input(box), row.boxLeft);
+        setWidth(input(list), row.listWidth);
     };
     valueBoxRow("cmbSh", "txtSH", placement->superheat);
     valueBoxRow("cmbEco", "txtEco", placement->economizer);
