@@ -252,8 +252,10 @@ void SelectionWindowBase::ctlCombo_KeysSelect(const QString& Keys, const QString
 
 void SelectionWindowBase::ctlCombo_LostFocus()
 {
-    ctlCombo_->hide();
+    // The served field takes the focus before the list hides: hiding the focused list would
+    // hand the focus on to the next control in the tab order instead.
     if (AdvanceText* served = field(ctlCombo_->Tag()))
         served->SetFocus();
+    ctlCombo_->hide();
     ctlCombo_->setTag(QString());
 }

@@ -9,10 +9,14 @@
 #include "windows/standard/frmSelection.h"
 
 #include "controls/AdvanceText.h"
+#include "controls/ctlCombo.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QApplication>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QTest>
 #include <QMdiSubWindow>
 #include <QTabBar>
 
@@ -120,4 +124,23 @@ TEST_F(StartMenuOpeningTest, EachWindowShowsItsUnitsWhenItBecomesActive)
     EXPECT_EQ(main->cmbmeasureunits()->Key(), "1");
     EXPECT_EQ(main->TabStrip()->tabData(main->TabStrip()->currentIndex()).toString(), "Selection2");
     EXPECT_EQ(windows[0]->MeasureUnit(), 0);
+}
+
+TEST_F(StartMenuOpeningTest, AClickedChoiceReturnsTheFocusToItsField)
+{
+    ScriptedDialogRunner runner(chooseStandard());
+    main->NewSelection();
+    QApplication::setActiveWindow(main.get());
+    auto* window = qobject_cast<frmSelection*>(main->selectionWindows().front());
+    window->field(QStringLiteral("txtTCD"))->SetFocus();
+    AdvanceText* refrigerants = window->field(QStringLiteral("lstRefrigerants"));
+    QTest::mouseClick(refrigerants->buttonPart(), Qt::LeftButton);
+    QListWidget* list = window->dropDown()->list();
+    ASSERT_TRUE(list->isVisible());
+    const QList<QListWidgetItem*> items = list->findItems(QStringLiteral("R407C"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+    EXPECT_EQ(refrigerants->Key(), "R407C");
+    // Hiding the list must not hand the focus on to the next field.
+    EXPECT_TRUE(refrigerants->isAncestorOf(QApplication::focusWidget()));
 }
