@@ -4,6 +4,7 @@
 #include "controls/Container.h"
 #include "controls/KeyCodes.h"
 #include "controls/Splitter.h"
+#include "controls/ctlBtn.h"
 #include "engine/clsSelections.h"
 #include "shell/MainWindowServices.h"
 #include "windows/common/KeyNumber.h"
@@ -23,6 +24,8 @@ SelectionWindowBase::SelectionWindowBase(SelectionWindowPolicy policy, MainWindo
     buildControls();
     connectInputs();
     connect(buttonCoolFrame1_, &QToolButton::clicked, this, &SelectionWindowBase::ButtonCoolFrame1_ButtonClick);
+    if (lnkCalculate_)
+        connect(lnkCalculate_, &ctlBtn::Click, this, [this] { lnkCalculate_Click(); });
     qApp->installEventFilter(this);
 }
 

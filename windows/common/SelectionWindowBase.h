@@ -174,7 +174,6 @@ private:
     void sizeDropDown();
     void showMeanFields(bool shown);
     bool resultsShown() const;
-    QString runListQuery(const QString& sql, const QStringList& values, const QString& column, bool& ok) const;
 
     // Conditions (SelectionWindowBaseConditions.cpp).
     void conditionGotFocus(AdvanceText& field);

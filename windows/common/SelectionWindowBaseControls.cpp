@@ -52,14 +52,13 @@ struct TabDesign
 {
     const char* caption;
     const char* key;
-    const char* tag;
 };
 
-constexpr TabDesign Tabs[] = {{"Messages", "messages", "lvmessages"},
-                              {"Technical data", "tecnic", "pictecnic"},
-                              {"Polynomials", "polynomials", "picpolynomials"},
-                              {"Dimension", "dimension", "picDimension"},
-                              {"Limits", "limits", "limitgraph"}};
+constexpr TabDesign Tabs[] = {{"Messages", "messages"},
+                              {"Technical data", "tecnic"},
+                              {"Polynomials", "polynomials"},
+                              {"Dimension", "dimension"},
+                              {"Limits", "limits"}};
 
 } // namespace
 
@@ -218,8 +217,6 @@ void SelectionWindowBase::buildResultsPane()
     for (const TabDesign& tab : Tabs) {
         const int index = tabStrip_->addTab(QString::fromUtf8(tab.caption));
         tabStrip_->setTabData(index, QString::fromLatin1(tab.key));
-        tabStrip_->setTabToolTip(index, QString());
-        tabStrip_->setProperty(QByteArray("tag_") + tab.key, QString::fromLatin1(tab.tag));
     }
     tabStripContainer_ = pane(QStringLiteral("TabStripContainer"), frame4_);
     auto* lvMessages = flatList(QStringLiteral("lvMessages"), tabStripContainer_);

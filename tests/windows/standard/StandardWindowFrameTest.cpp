@@ -2,6 +2,7 @@
 
 #include "controls/Container.h"
 #include "controls/Splitter.h"
+#include "controls/ctlBtn.h"
 #include "core/ModuleApplication.h"
 #include "core/clsApplication.h"
 #include "core/FormParameters.h"
@@ -120,6 +121,8 @@ TEST_F(StandardWindowTest, F5CalculatesFromAnyControl)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
         EXPECT_EQ(window->calculations, ++expected) << name;
     }
+    QTest::mouseClick(window->lnkCalculate(), Qt::LeftButton);
+    EXPECT_EQ(window->calculations, ++expected);
     window->lvCps()->setFocus();
     QTest::keyRelease(window->lvCps(), Qt::Key_F5);
     EXPECT_EQ(window->calculations, ++expected);
