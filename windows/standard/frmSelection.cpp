@@ -4,11 +4,13 @@
 #include "controls/Container.h"
 #include "controls/Splitter.h"
 #include "core/KeyTextList.h"
+#include "shell/ImageList16.h"
 #include "windows/standard/SeriesRules.h"
 
 frmSelection::frmSelection(MainWindowServices& services, QWidget* parent)
     : SelectionWindowBase(standardSelectionPolicy(), services, parent)
 {
+    setWindowIcon(ImageList16::icon(QStringLiteral("selectionForm")));
 }
 
 void frmSelection::loadWindow()
