@@ -138,6 +138,8 @@ void SelectionWindowBase::buildInputPane()
     ctlCombo_ = new ctlCombo(QStringLiteral("ctlCombo"), picInput_);
     ctlCombo_->Move(2400, 6000, 1095, 750);
     ctlCombo_->hide();
+    // Scrolled up, the inputs pass under the caption bar, not over it.
+    coolFrame1_->raise();
 }
 
 AdvanceText* SelectionWindowBase::buildInputField(const InputFieldDesign& design)
