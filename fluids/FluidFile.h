@@ -1,16 +1,17 @@
 #pragma once
 
+#include "fluids/FileField.h"
 #include "fluids/PureFluidModel.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 
 namespace fluids {
 
-// Reads one of our JSON fluid files into an equation of state. Throws FluidError.
+// Reads one of our JSON fluid files into an equation of state. Throws FluidError; a file whose
+// numbers cannot make an equation of state is refused with the field that is wrong.
 PureFluidModel loadFluidFile(const std::filesystem::path& path);
-// Reads residual terms ("power", "gaussian") as our files write them; shared with the mixture file.
-void readResidual(const nlohmann::json& terms, ResidualHelmholtz& residual);
+// Reads one "power" term list (n, t, d, l and optionally m); shared with the mixture file's
+// departure functions.
+void readPowerTerms(const FileField& term, ResidualHelmholtz& residual);
 
 } // namespace fluids

@@ -1,5 +1,6 @@
 #include "fluids/MixtureFile.h"
 
+#include "fluids/FileField.h"
 #include "fluids/FluidError.h"
 #include "fluids/FluidFile.h"
 
@@ -20,33 +21,35 @@ MixtureModel loadMixture(std::vector<PureFluidModel> components, const std::file
     std::vector<ResidualHelmholtz> departures;
     try {
         const nlohmann::json j = nlohmann::json::parse(in);
+        const FileField file(j, "mixture file " + path.string());
         std::map<std::string, int> departureIndex;
-        for (const auto& d : j.at("departure_functions")) {
+        const FileField functions = file["departure_functions"];
+        for (size_t k = 0; k < functions.json().size(); ++k) {
             ResidualHelmholtz f;
-            nlohmann::json terms = d;
-            terms["type"] = "power";
-            readResidual(nlohmann::json::array({terms}), f);
-            departureIndex[d.at("name")] = int(departures.size());
+            readPowerTerms(functions[k], f);
+            departureIndex[functions[k]["name"].text()] = int(departures.size());
             departures.push_back(std::move(f));
         }
+        const FileField pairs = file["pairs"];
         for (int a = 0; a < n; ++a) {
             for (int b = a + 1; b < n; ++b) {
                 bool found = false;
-                for (const auto& pair : j.at("pairs")) {
-                    const std::string cas1 = pair.at("cas1"), cas2 = pair.at("cas2");
+                for (size_t k = 0; k < pairs.json().size(); ++k) {
+                    const FileField pair = pairs[k];
+                    const std::string cas1 = pair["cas1"].text(), cas2 = pair["cas2"].text();
                     const bool forward = cas1 == components[a].cas && cas2 == components[b].cas;
                     const bool reverse = cas1 == components[b].cas && cas2 == components[a].cas;
                     if (!forward && !reverse)
                         continue;
                     BinaryParameters& p = binary[a][b];
-                    const double betaT = pair.at("beta_T"), betaV = pair.at("beta_v");
+                    const double betaT = pair["beta_T"].positive(), betaV = pair["beta_v"].positive();
                     // the reducing functions are not symmetric in beta: the reverse order takes 1/beta
                     p.betaT = forward ? betaT : 1 / betaT;
                     p.betaV = forward ? betaV : 1 / betaV;
-                    p.gammaT = pair.at("gamma_T");
-                    p.gammaV = pair.at("gamma_v");
-                    p.F = pair.at("F");
-                    const std::string departure = pair.at("departure");
+                    p.gammaT = pair["gamma_T"].positive();
+                    p.gammaV = pair["gamma_v"].positive();
+                    p.F = pair["F"].number();
+                    const std::string departure = pair["departure"].text();
                     if (!departure.empty()) {
                         const auto it = departureIndex.find(departure);
                         if (it == departureIndex.end())
