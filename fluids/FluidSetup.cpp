@@ -21,12 +21,18 @@ std::string trimmed(const std::string& s)
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-PureFluidModel loadComponent(const std::string& name)
+std::unique_ptr<PureFluid> loadComponent(const std::string& name)
 {
     const std::filesystem::path path = locateFile(name);
     if (path.empty())
         throw FluidError(FluidStatus::FileNotFound, "fluid file \"" + name + "\" not found");
-    return loadFluidFile(path);
+    PureFluidModel model = loadFluidFile(path);
+    try {
+        return std::make_unique<PureFluid>(std::move(model));
+    } catch (const FluidError& e) {
+        // the file read, but its equation cannot give a saturation curve or a reference state
+        throw FluidError(FluidStatus::FileUnreadable, std::string(e.what()) + " in fluid file " + path.string());
+    }
 }
 
 } // namespace
@@ -51,11 +57,11 @@ std::unique_ptr<Fluid> setUpFluid(int componentCount, const std::string& fileLis
     names.resize(componentCount);
 
     if (componentCount == 1)
-        return std::make_unique<PureFluid>(loadComponent(names[0]));
+        return loadComponent(names[0]);
     // each component with its own default reference state and critical point, as a pure fluid
     std::vector<PureFluidModel> components;
     for (const std::string& name : names)
-        components.push_back(PureFluid(loadComponent(name)).model());
+        components.push_back(loadComponent(name)->model());
     const std::filesystem::path mixturePath = locateFile(mixtureFile);
     if (mixturePath.empty())
         throw FluidError(FluidStatus::FileNotFound, "mixture file \"" + mixtureFile + "\" not found");

@@ -60,8 +60,10 @@ MixtureSaturationCurve::MixtureSaturationCurve(const MixtureModel& m, const Comp
 
 const MixtureSaturationCurve::Interval& MixtureSaturationCurve::intervalAt(double T) const
 {
-    const int k = std::clamp(int((T - m_Tmin) / intervalWidth), 0, int(m_intervals.size()) - 1);
-    return m_intervals[k];
+    const double position = (T - m_Tmin) / intervalWidth;
+    if (!std::isfinite(position))
+        throw FluidError(FluidStatus::InputNotFinite, "temperature is not a finite number");
+    return m_intervals[size_t(std::clamp(position, 0.0, double(m_intervals.size() - 1)))];
 }
 
 double MixtureSaturationCurve::lnp(double T) const

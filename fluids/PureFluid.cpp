@@ -40,7 +40,10 @@ void PureFluid::applyDefaultReference()
     const PureSaturationPoint sat = saturationPointAtT(IIRTemperature);
     const StateProperties liquid = m_model.properties(IIRTemperature, sat.rhoL);
     // h = 200 kJ/kg and s = 1 kJ/(kg K); J/mol = kJ/kg * g/mol
-    m_model.shiftReference(200 * m_model.molarMass - liquid.h, 1 * m_model.molarMass - liquid.s);
+    const double dh = 200 * m_model.molarMass - liquid.h, ds = 1 * m_model.molarMass - liquid.s;
+    if (!std::isfinite(dh) || !std::isfinite(ds))
+        throw FluidError(FluidStatus::FileUnreadable, "the default reference state of the equation is not a finite h and s");
+    m_model.shiftReference(dh, ds);
 }
 
 void PureFluid::checkTemperature(double T) const

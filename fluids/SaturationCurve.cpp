@@ -1,5 +1,8 @@
 #include "fluids/SaturationCurve.h"
 
+#include "fluids/FluidError.h"
+#include "fluids/InputChecks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,10 +12,20 @@ namespace {
 constexpr double thetaMin = 1e-4; // closer to Tc a scaling law starts the solution
 constexpr double intervalWidth = 0.5;
 constexpr int degree = 12;
+
+// The nodes are traced towards Tc: a node that is not finite, or a pressure that does not rise,
+// means the equation is damaged, and no expansion may be fitted through it.
+void checkNode(const PureSaturationPoint& node, double previousPressure)
+{
+    if (!(std::isfinite(node.p) && std::isfinite(node.rhoL) && std::isfinite(node.rhoV) && node.p > previousPressure && node.rhoV > 0))
+        throw FluidError(FluidStatus::FileUnreadable, "the saturation curve of the equation is not sound at T = " + number(node.T) + " K");
+}
 } // namespace
 
 SaturationCurve::SaturationCurve(const PureFluidModel& model) : m_model(model)
 {
+    if (!(model.Tmin > 0 && model.Tmin < model.Tc * (1 - thetaMin)))
+        throw FluidError(FluidStatus::FileUnreadable, "the lower temperature limit " + number(model.Tmin) + " K is not below the critical temperature of the equation (" + number(model.Tc) + " K)");
     m_uMax = std::log(1 - model.Tmin / model.Tc);
     m_uMin = std::log(thetaMin);
     const int count = std::max(1, int(std::ceil((m_uMax - m_uMin) / intervalWidth)));
@@ -32,7 +45,9 @@ SaturationCurve::SaturationCurve(const PureFluidModel& model) : m_model(model)
                 start.rhoL = previous.rhoL * start.rhoL / before.rhoL;
                 start.rhoV = previous.rhoV * start.rhoV / before.rhoV;
             }
-            previous = solvePureSaturationAtT(model, T, start.rhoL, start.rhoV);
+            const PureSaturationPoint node = solvePureSaturationAtT(model, T, start.rhoL, start.rhoV);
+            checkNode(node, hasPrevious ? previous.p : 0.0);
+            previous = node;
             hasPrevious = true;
             return std::vector<double>{std::log(previous.p), std::log(previous.rhoL), std::log(previous.rhoV)};
         };
@@ -64,9 +79,16 @@ PureSaturationPoint SaturationCurve::estimateAtT(double T) const
         return {T, m_edge.p * std::exp(m_edgeSlope * (T - m_edge.T)), mean + halfGap, mean - halfGap};
     }
     const double u = std::log(theta);
-    const int k = std::clamp(int((m_uMax - u) / m_width), 0, int(m_intervals.size()) - 1);
-    const Interval& in = m_intervals[k];
+    const Interval& in = intervalAt(u);
     return {T, std::exp(in.lnp(u)), std::exp(in.lnRhoL(u)), std::exp(in.lnRhoV(u))};
+}
+
+const SaturationCurve::Interval& SaturationCurve::intervalAt(double u) const
+{
+    const double position = (m_uMax - u) / m_width;
+    if (!std::isfinite(position))
+        throw FluidError(FluidStatus::InputNotFinite, "temperature is not a finite number");
+    return m_intervals[size_t(std::clamp(position, 0.0, double(m_intervals.size() - 1)))];
 }
 
 double SaturationCurve::estimateTemperature(double p) const
@@ -106,9 +128,8 @@ double SaturationCurve::slopeLnP(double T) const
     if (theta < thetaMin)
         return m_edgeSlope;
     const double u = std::log(theta);
-    const int k = std::clamp(int((m_uMax - u) / m_width), 0, int(m_intervals.size()) - 1);
     // du/dT = -1 / (Tc theta)
-    return m_intervals[k].lnp.derivative(u) * (-1 / (m_model.Tc * theta));
+    return intervalAt(u).lnp.derivative(u) * (-1 / (m_model.Tc * theta));
 }
 
 } // namespace fluids
@@ -121,10 +142,10 @@ bool SaturationCurve::densitySlopes(double T, double& lnRhoL, double& lnRhoV) co
     if (theta < thetaMin)
         return false;
     const double u = std::log(theta);
-    const int k = std::clamp(int((m_uMax - u) / m_width), 0, int(m_intervals.size()) - 1);
     const double dudT = -1 / (m_model.Tc * theta);
-    lnRhoL = m_intervals[k].lnRhoL.derivative(u) * dudT;
-    lnRhoV = m_intervals[k].lnRhoV.derivative(u) * dudT;
+    const Interval& in = intervalAt(u);
+    lnRhoL = in.lnRhoL.derivative(u) * dudT;
+    lnRhoV = in.lnRhoV.derivative(u) * dudT;
     return true;
 }
 

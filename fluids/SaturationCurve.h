@@ -41,6 +41,7 @@ private:
     double m_edgeSlope = 0;     // d ln p / dT there
 
     PureSaturationPoint ancillaryEstimate(double T) const;
+    const Interval& intervalAt(double u) const;
 };
 
 } // namespace fluids
