@@ -18,6 +18,7 @@ enum class FluidStatus : int {
     PressureOutOfRange = 203,
     StateOutOfRange = 204,
     NoConvergence = 301,
+    ResultNotFinite = 302,
 };
 
 // Thrown by the models and algorithms; the routines turn it into ierr and herr.

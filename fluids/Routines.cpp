@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace {
@@ -90,6 +92,19 @@ void copyComposition(double* out, const Composition& c)
     std::copy(c.begin(), c.end(), out);
 }
 
+// Success only with numbers: an equation that breaks down at a state must not hand back
+// infinities or NaN as if they were its answer.
+void requireFiniteResult(std::span<const double> values)
+{
+    if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
+        throw FluidError(FluidStatus::ResultNotFinite, "the equation gives no finite result at this state");
+}
+
+void requireFiniteResult(std::initializer_list<double> values)
+{
+    requireFiniteResult(std::span<const double>(values.begin(), values.size()));
+}
+
 void fillNaN(double* out)
 {
     std::fill(out, out + maxComponents, NaN);
@@ -129,6 +144,9 @@ struct FlashOutputs {
 
     void write(const FlashResult& r) const
     {
+        requireFiniteResult({r.T, r.p, r.rho, r.rhoL, r.rhoV, r.q, r.u, r.h, r.s, r.cv, r.cp, r.w});
+        requireFiniteResult(r.x);
+        requireFiniteResult(r.y);
         *t = r.T;
         *p = r.p;
         *d = r.rho;
@@ -230,6 +248,9 @@ void SATTdll(double* t, double* x, int32_t* kph, double* p, double* rhol, double
         Fluid& f = fluid();
         const Composition z = composition(x, f);
         const SaturationResult r = f.saturationAtT(*t, std::span<const double>(z.data(), size_t(f.componentCount())), saturationKind(kph));
+        requireFiniteResult({r.T, r.p, r.rhoL, r.rhoV});
+        requireFiniteResult(r.x);
+        requireFiniteResult(r.y);
         *p = r.p;
         *rhol = r.rhoL;
         *rhov = r.rhoV;
@@ -249,6 +270,9 @@ void SATPdll(double* p, double* x, int32_t* kph, double* t, double* rhol, double
         Fluid& f = fluid();
         const Composition z = composition(x, f);
         const SaturationResult r = f.saturationAtP(*p, std::span<const double>(z.data(), size_t(f.componentCount())), saturationKind(kph));
+        requireFiniteResult({r.T, r.p, r.rhoL, r.rhoV});
+        requireFiniteResult(r.x);
+        requireFiniteResult(r.y);
         *t = r.T;
         *rhol = r.rhoL;
         *rhov = r.rhoV;
