@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kHashBytes = 32;
+constexpr qlonglong kMaxHashIterations = 1'000'000;
 
 // A scoped connection of its own, so that the workgroup file never shares state with
 // the catalogue connection.
@@ -76,10 +77,15 @@ QString WorkgroupFile::checkAccount(const QString& workgroupPath, const QString&
         return kInvalidAccount;
     const QByteArray salt = QByteArray::fromHex(query.value(0).toByteArray());
     const QByteArray stored = QByteArray::fromHex(query.value(1).toByteArray());
-    const int iterations = query.value(2).toInt();
+    const qlonglong iterations = query.value(2).toLongLong();
+    // The build writes far fewer rounds; more could keep the check busy for hours.
+    if (iterations > kMaxHashIterations)
+        return QStringLiteral("The workgroup information file '%1' is damaged: an account asks for %2 hash rounds.")
+            .arg(workgroupPath)
+            .arg(iterations);
     if (iterations <= 0 || stored.size() != kHashBytes)
         return kInvalidAccount;
-    const QByteArray computed = passwordHash(password, salt, iterations);
+    const QByteArray computed = passwordHash(password, salt, int(iterations));
     // Compare every byte, so the time taken says nothing about where they differ.
     unsigned char difference = 0;
     for (int i = 0; i < kHashBytes; ++i)

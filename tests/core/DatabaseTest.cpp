@@ -4,6 +4,8 @@
 #include "tests/support/TestCatalogue.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,24 @@ TEST_F(DatabaseTest, MissingFilesFailTheOpenAndCreateNothing)
         EXPECT_EQ(db.Error()->Description, "Could not find file '" + folder.path() + "/db.mdb'.");
         EXPECT_FALSE(QFile::exists(folder.file("db.mdb")));
     } // ending the object after a failed open does not fail
+}
+
+TEST_F(DatabaseTest, EndlessHashRoundsAreADamagedWorkgroupFile)
+{
+    {
+        QSqlDatabase workgroup = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        workgroup.setDatabaseName(folder.file("db"));
+        ASSERT_TRUE(workgroup.open());
+        QSqlQuery damage(workgroup);
+        ASSERT_TRUE(damage.exec(QStringLiteral("UPDATE tAccounts SET fIterations = 2147483647")));
+        workgroup.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    clsDatabase db;
+    EXPECT_FALSE(db.Connect(goodConnection()));
+    ASSERT_NE(db.Error(), nullptr);
+    EXPECT_TRUE(db.Error()->Description.startsWith("The workgroup information file '" + folder.path() + "/db' is damaged"))
+        << db.Error()->Description.toStdString();
 }
 
 TEST_F(DatabaseTest, UserNameIgnoresCase)
