@@ -35,3 +35,15 @@ QString ConnectionString::value(const QString& key) const
 {
     return values_.value(key.toCaseFolded());
 }
+
+std::optional<QString> ConnectionString::written(const QString& value)
+{
+    const bool plain = !value.contains(';') && value == value.trimmed() && !value.startsWith('"') && !value.startsWith('\'');
+    if (plain)
+        return value;
+    for (const QChar quote : {QChar('"'), QChar('\'')}) {
+        if (!value.contains(quote))
+            return quote + value + quote;
+    }
+    return std::nullopt;
+}

@@ -123,11 +123,14 @@ bool Main(StartupWindows& windows, const QString& instanceLockPath)
 
     const CatalogueAccount account = configuredCatalogueAccount();
 
-    const QString folder = programFolder();
-    oDatabase().setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Password=") + account.password
-                                    + QStringLiteral(";User ID=") + account.userName + QStringLiteral(";Data Source=") + folder
-                                    + QStringLiteral("/db.mdb;Persist Security Info=True;Jet OLEDB:System database=")
-                                    + folder + QStringLiteral("/db"));
+    QString refusal;
+    const QString connection = catalogueConnectionString(programFolder(), account, refusal);
+    if (connection.isEmpty()) {
+        MsgBox(refusal);
+        instanceLock.reset();
+        return false;
+    }
+    oDatabase().setConnectionString(connection);
     if (!oDatabase().Connect(QString())) {
         const DatabaseError* error = oDatabase().Error();
         MsgBox(error ? error->Description : QString());

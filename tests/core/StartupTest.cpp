@@ -1,8 +1,10 @@
 #include "core/ModuleApplication.h"
+#include "core/WorkgroupFile.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestCatalogue.h"
 
 #include <QLockFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,20 @@ TEST_F(StartupTest, ConnectsLoadsTheR407CPolynomialsAndShowsTheMainWindow)
     EXPECT_EQ(oPolynomialTCM().Name(), "Polynomial TCM");
     EXPECT_DOUBLE_EQ(oPolynomialTCM().c(3), 0.5);
     EXPECT_TRUE(oDatabase().DataSource()->isOpen());
+}
+
+TEST_F(StartupTest, AccountFromTheSettingsReachesTheCatalogueUnchanged)
+{
+    TestProgramFolder folder("tiny");
+    ASSERT_EQ(WorkgroupFile::create(folder.file("db"), "engineer", "pa;ss", 1000), QString());
+    QSettings settings;
+    settings.setValue("Database/User", "engineer");
+    settings.setValue("Database/Password", "pa;ss");
+    const bool started = Main(windows, lockPath());
+    settings.remove("Database");
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(messages.requests.isEmpty());
+    EXPECT_TRUE(windows.mainShown);
 }
 
 TEST_F(StartupTest, SecondInstanceIsRefused)

@@ -13,10 +13,8 @@ QString fixturesFolder()
 
 bool connectCatalogue(const QString& folder)
 {
-    const CatalogueAccount account = builtInCatalogueAccount();
-    return oDatabase().Connect(QStringLiteral("Password=%1;User ID=%2;Data Source=%3/db.mdb;"
-                                              "Jet OLEDB:System database=%3/db")
-                                   .arg(account.password, account.userName, folder));
+    QString refusal;
+    return oDatabase().Connect(catalogueConnectionString(folder, builtInCatalogueAccount(), refusal));
 }
 
 TestProgramFolder::TestProgramFolder(const QString& fixture)
@@ -35,7 +33,6 @@ TestProgramFolder::~TestProgramFolder()
 
 QString TestProgramFolder::connectionString(const QString& user, const QString& password) const
 {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Password=%1;User ID=%2;Data Source=%3/db.mdb;"
-                          "Persist Security Info=True;Jet OLEDB:System database=%3/db")
-        .arg(password, user, path());
+    QString refusal;
+    return catalogueConnectionString(path(), CatalogueAccount{user, password}, refusal);
 }
