@@ -150,22 +150,27 @@ bool placeInTwips(QWidget& widget, Edge edge, const QString& text)
     if (!twips)
         return false;
     try {
-        QRect geometry = widget.geometry();
+        // in 64 bits: a far-out edge with a size that reaches back may leave int on the way
+        const QRect old = widget.geometry();
+        qint64 left = old.x(), top = old.y(), width = old.width(), height = old.height();
         switch (edge) {
-        case Edge::Left: geometry.moveLeft(twipsToPixels(*twips)); break;
-        case Edge::Top: geometry.moveTop(twipsToPixels(*twips)); break;
+        case Edge::Left: left = twipsToPixels(*twips); break;
+        case Edge::Top: top = twipsToPixels(*twips); break;
         case Edge::Width:
             if (*twips < 0)
                 return false;
-            geometry.setWidth(twipsToPixels(pixelsToTwips(geometry.x()) + *twips) - geometry.x());
+            width = twipsToPixels(pixelsToTwips(old.x()) + *twips) - left;
             break;
         case Edge::Height:
             if (*twips < 0)
                 return false;
-            geometry.setHeight(twipsToPixels(pixelsToTwips(geometry.y()) + *twips) - geometry.y());
+            height = twipsToPixels(pixelsToTwips(old.y()) + *twips) - top;
             break;
         }
-        widget.setGeometry(geometry);
+        constexpr qint64 intMax = std::numeric_limits<int>::max();
+        if (width > intMax || height > intMax || left + width > intMax || top + height > intMax)
+            return false;
+        widget.setGeometry(int(left), int(top), int(width), int(height));
         return true;
     } catch (const NumberOverflow&) {
         return false;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 // A control of our own: its twips Width must win over QWidget's pixel width.
@@ -176,6 +178,11 @@ TEST_F(PropertyByNameTest, PlainWidgetsArePlacedInTwips)
         {"Left", "-30", true, {-2, 20, 60, 4}},
         {"Left", "many", false, {-2, 20, 60, 4}},
         {"Top", "1e12", false, {-2, 20, 60, 4}},
+        // a far-out edge and a size that reaches back into int: the size itself would not fit
+        {"Left", "-32212254720", true, {INT_MIN, 20, 60, 4}},
+        {"Width", "64424509425", false, {INT_MIN, 20, 60, 4}},
+        {"Top", "-32212254720", true, {INT_MIN, INT_MIN, 60, 4}},
+        {"Height", "64424509425", false, {INT_MIN, INT_MIN, 60, 4}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(setPropertyByName(label, c.name, c.text), c.accepted) << c.name << " = " << c.text;
