@@ -21,9 +21,21 @@ std::string EscapeLiteralString(std::string_view bytes)
     std::string escaped;
     escaped.reserve(bytes.size());
     for (const char c : bytes) {
-        if (c == '\\' || c == '(' || c == ')')
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '(' || c == ')') {
             escaped += '\\';
-        escaped += c;
+            escaped += c;
+        } else if (c == '\r') {
+            // a reader takes a raw CR inside a string as LF: only the escape keeps it
+            escaped += "\\r";
+        } else if (c == '\n') {
+            escaped += "\\n";
+        } else if (byte < 0x20) {
+            const char octal[] = {'\\', char('0' + (byte >> 6)), char('0' + ((byte >> 3) & 7)), char('0' + (byte & 7))};
+            escaped.append(octal, sizeof octal);
+        } else {
+            escaped += c;
+        }
     }
     return escaped;
 }

@@ -53,6 +53,19 @@ TEST_F(PdfWriterTest, TitleIsEscapedBackslashFirst)
     EXPECT_THAT(pdfinfo(path), HasSubstr("Title:           A\\B(1)"));
 }
 
+TEST_F(PdfWriterTest, LineEndsAndControlBytesAreEscapedAndReadBack)
+{
+    // a raw CR inside a string would be read back as LF, and the line would look unclosed
+    writer.Title("Report\rR134a\nline\tTab\x01");
+    OpenPage();
+    writer.DrawText(100, 700, "25.4\rkW\n\t\x01", "F1", 12);
+    writer.EndPage();
+    const PdfStructure structure = Finish();
+    EXPECT_THAT(ObjectLines(structure, 1), testing::Contains("/Title (Report\\rR134a\\nline\\011Tab\\001)"));
+    EXPECT_THAT(PageLines(structure, 1), testing::Contains(HasSubstr("(25.4\\rkW\\n\\011\\001) Tj")));
+    EXPECT_THAT(pdfinfo(path), HasSubstr("Title:           Report\rR134a\nline\tTab"));
+}
+
 TEST_F(PdfWriterTest, TitleShowsTypographicCharactersAsTyped)
 {
     writer.Title("Pr\xC3\xA9" "sentation \xE2\x80\x93 5 \xE2\x82\xAC \xE2\x80\x9Cok\xE2\x80\x9D");

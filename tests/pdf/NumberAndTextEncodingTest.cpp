@@ -79,4 +79,5 @@ TEST(PdfTokens, NamesAndLiteralStrings)
         EXPECT_FALSE(pdf::IsValidPdfName(bad)) << bad;
     EXPECT_EQ(pdf::EscapeLiteralString("A\\B(1)"), "A\\\\B\\(1\\)");
     EXPECT_EQ(pdf::EscapeLiteralString("plain"), "plain");
+    EXPECT_EQ(pdf::EscapeLiteralString(std::string("a\r\n\t\x01\x1F\0" "7\x7F", 9)), "a\\r\\n\\011\\001\\037\\0007\x7F");
 }
