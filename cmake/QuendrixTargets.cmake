@@ -25,7 +25,8 @@ function(quendrix_test name)
   add_test(NAME ${name} COMMAND ${exe})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUENDRIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUENDRIX_PROGRAM_DIR=${QUENDRIX_PROGRAM_DIR};QUENDRIX_FIXTURES_DIR=${CMAKE_BINARY_DIR}/fixtures"
-    WORKING_DIRECTORY ${QUENDRIX_PROGRAM_DIR})
+    WORKING_DIRECTORY ${QUENDRIX_PROGRAM_DIR}
+    TIMEOUT 300)
 endfunction()
 
 # One benchmark executable per folder of bench/: every .cpp in it.

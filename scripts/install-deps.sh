@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs to build, run and test.
 # Idempotent: when everything is present it only checks and returns.
+# With --check it installs nothing and exits non-zero when anything would be installed.
 set -euo pipefail
+
+check_only=false
+case "${1:-}" in
+  --check) check_only=true ;;
+  "") ;;
+  *) echo "usage: install-deps.sh [--check]" >&2; exit 2 ;;
+esac
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6-dev qt6-svg-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev
   libgl-dev libxkbcommon-dev
   sqlite3 libsqlite3-dev
   nlohmann-json3-dev libeigen3-dev
@@ -21,6 +29,10 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
+  if $check_only; then
+    echo "install-deps: missing: ${missing[*]}" >&2
+    exit 1
+  fi
   if [ "$(id -u)" -ne 0 ]; then
     echo "install-deps: run as root to install: ${missing[*]}" >&2
     exit 1

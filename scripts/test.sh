@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# A package name that can never count as installed would otherwise pass unnoticed.
+bash scripts/install-deps.sh --check
 build=build/asan
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENDRIX_SANITIZE=ON -DQUENDRIX_TESTS=ON -DQUENDRIX_BENCH=ON
 cmake --build "$build" --parallel "$(nproc)"

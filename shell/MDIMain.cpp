@@ -160,7 +160,7 @@ void MDIMain::buildMenus()
         menuItems_.append(menu->menuAction());
         return menu;
     };
-    auto separator = [this](QMenu* menu, const QString& name) {
+    auto separator = [](QMenu* menu, const QString& name) {
         QAction* line = menu->addSeparator();
         line->setObjectName(name);
     };

@@ -82,8 +82,8 @@ TEST(Catalogue, EveryCapacityAndPowerFitStaysWithinOnePercent)
 // The window turns a typed R407C mean temperature back into a dew temperature with these.
 TEST(Catalogue, MeanTemperaturePolynomialsOfR407CStayWithinATenthOfAKelvin)
 {
-    if (catalogue().rows("SELECT 1 FROM tRefrigeranti WHERE fRefrigeranteId = 'R407C'").empty())
-        GTEST_SKIP() << "R407C is not in the catalogue";
+    ASSERT_FALSE(catalogue().rows("SELECT 1 FROM tRefrigeranti WHERE fRefrigeranteId = 'R407C'").empty())
+        << "R407C is missing from the catalogue";
     EXPECT_EQ(catalogue().polynomial("R407CTEM", 4, 0).size(), 10u);
     EXPECT_EQ(catalogue().polynomial("R407CTCM", 4, 0).size(), 10u);
     std::istringstream report(readFile(QUENDRIX_CATALOGUE_FIT_REPORT));

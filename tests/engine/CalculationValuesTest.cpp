@@ -19,19 +19,6 @@ protected:
         return compressor;
     }
 
-    // Blends need the library's mixture model; until it answers, their tests stop.
-    bool blendAvailable(const char* refrigerant)
-    {
-        try {
-            GetRefprop(refrigerant);
-            return true;
-        } catch (const clsRefprop::Fault& fault) {
-            if (QString::fromStdString(fault.what()).contains(QLatin1String("mixtures are not available")))
-                return false;
-            throw;
-        }
-    }
-
     std::shared_ptr<clsRefprop> refprop;
 };
 
@@ -53,7 +40,7 @@ TEST_F(CalculationValues, SaturationStatesOfAPureRefrigerant)
     EXPECT_EQ(v.Item("Pe")->UnitMeasuretext(), r.Convert().Punits());
     EXPECT_EQ(v.Item("Tcm")->UnitMeasuretext(), r.Convert().Tunits());
     EXPECT_EQ(v.Item("Ted")->UnitMeasuretext(), "");
-    // The inputs first, in the Part's order, then the saturation states.
+    // The inputs first, in their fixed order, then the saturation states.
     QStringList order;
     for (int i = 1; i <= 19; ++i)
         order << v.Item(i)->Name();
@@ -64,8 +51,6 @@ TEST_F(CalculationValues, SaturationStatesOfAPureRefrigerant)
 
 TEST_F(CalculationValues, MeanEvaporatingTemperatureOfR407C)
 {
-    if (!blendAvailable("R407C"))
-        GTEST_SKIP() << "the fluid library has no mixture model yet";
     auto c = conditions(-5, 45);
     const auto compressor = calculate("R407C", "TST", "M1", *c);
     clsRefprop& r = *refprop;

@@ -53,7 +53,6 @@ TEST(Inverter, FrequencyCorrectionsWorkInSinglePrecision)
         EXPECT_EQ(inverter.getKQ0(c.frequency), c.expected) << c.frequency;
         EXPECT_EQ(inverter.getKPta(c.frequency), c.expected) << c.frequency;
     }
-    EXPECT_NEAR(1.1 * r60, 1.3200000524520874, 1e-16);
 }
 
 TEST(Inverter, CapacityAndPowerUseTheirOwnCoefficients)

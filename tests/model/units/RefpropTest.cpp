@@ -80,7 +80,7 @@ TEST_F(RefpropTest, ComponentFileListAndReferenceMode)
     EXPECT_EQ(mixture.ReferenceStateMode(), 2);
 }
 
-// The values both Parts of the program agree on: R134a at 0 C in unit system 0.
+// R134a at 0 C in unit system 0: the IIR reference state and the saturation pressure in bar.
 TEST_F(RefpropTest, SaturationAtZeroCelsiusInSystemZero)
 {
     const auto r134a = GetRefprop("R134a");
