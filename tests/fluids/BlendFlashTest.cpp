@@ -127,7 +127,7 @@ namespace {
 TEST(BlendFlash, ReproducesTwoPhaseCheckValues)
 {
     // evaporator inlets: p (bar) and h (kJ/kg, the blend's own bubble liquid at 0 C at 200)
-    // give T and the molar quality, from an independent implementation of the same model
+    // give T and the molar quality, from an independent implementation of the same model (check-values.csv)
     struct Check {
         const char* blend;
         double bar, h, celsius, quality;

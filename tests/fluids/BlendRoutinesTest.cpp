@@ -1,6 +1,7 @@
 // The routine interface for a blend, called as the program calls it: a "|"-terminated list of
 // component files and hmx.bnc, mass fractions to mole fractions, reference mode 2, and the
-// phase flag of the saturation routines.
+// phase flag of the saturation routines. The R407C values with 10 or more digits come from an
+// independent implementation of the same mixture model: rows of check-values.csv (see README.md).
 
 #include "BlendTestData.h"
 #include "FluidTestData.h"

@@ -26,7 +26,7 @@ struct BlendCheck {
     double hBubble, hDew;     // kJ/kg with the blend's own bubble liquid at 0 C at 200
 };
 
-// From an independent implementation of the same model and binary data.
+// From an independent implementation of the same model and binary data: rows of check-values.csv (see README.md).
 const BlendCheck blendChecks[] = {
     {"R404A", -35, 1.68528378839, 1.63616367762, 1271.12146838, 8.62268607423, 153.511220504, 346.505301965},
     {"R404A", 45, 20.5928527843, 20.4432626921, 933.593188821, 118.116045426, 268.676887771, 380.992914123},

@@ -94,7 +94,8 @@ TEST(PureFlash, ReproducesCheckValuesOfSingleStatesAndCompression)
         const char* fluid;
         double celsius, bar, h; // kJ/kg, IIR
     };
-    // Superheated and subcooled states from an independent implementation of the same equations.
+    // Superheated and subcooled states from an independent implementation of the same equations
+    // (rows of check-values.csv, see README.md).
     const Check checks[] = {
         {"R134a", 40.6720637378, 3, 434.799229263},  {"R134a", 26.3274631633, 8, 236.442835837},
         {"R22", 55.4648876435, 8, 441.527941769},    {"R22", -19.653550399, 3, 177.44926515},

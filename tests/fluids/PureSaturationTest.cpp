@@ -23,7 +23,7 @@ struct SaturationCheck {
     double sL, sV;     // kJ/(kg K), IIR
 };
 
-// Computed with an independent implementation of the same equations of state.
+// From an independent implementation of the same equations of state: rows of check-values.csv (see README.md).
 const SaturationCheck saturationChecks[] = {
     {"R134a", -35, 0.661442069561, 1403.14758795, 3.52090836959, 154.444743636, 377.167966438, 0.822303667975, 1.75752610258},
     {"R134a", 45, 11.5992423834, 1125.05414645, 57.6571597533, 263.942938018, 421.519107946, 1.21394404871, 1.7092329688},
