@@ -23,6 +23,12 @@ function(quendrix_test name)
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} test_support GTest::gmock Qt6::Test)
   endif()
   add_test(NAME ${name} COMMAND ${exe})
+  quendrix_test_properties(${name})
+endfunction()
+
+# What every ctest test runs with: headless, the source, program and fixtures folders, the
+# program folder as working folder, and a time limit so that a hanging test fails.
+function(quendrix_test_properties name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUENDRIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUENDRIX_PROGRAM_DIR=${QUENDRIX_PROGRAM_DIR};QUENDRIX_FIXTURES_DIR=${CMAKE_BINARY_DIR}/fixtures"
     WORKING_DIRECTORY ${QUENDRIX_PROGRAM_DIR}

@@ -1,0 +1,69 @@
+#include "FuzzSupport.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace fuzz {
+
+void failure(const std::string& what)
+{
+    std::fprintf(stderr, "fuzz target: broken promise: %s\n", what.c_str());
+    std::abort();
+}
+
+const std::filesystem::path& scratchFolder()
+{
+    static const std::filesystem::path folder = [] {
+        const auto path = std::filesystem::temp_directory_path() / ("quendrix-fuzz-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratchFolder(), ignored);
+        });
+        return path;
+    }();
+    return folder;
+}
+
+void writeFile(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    check(bool(out.flush()), "cannot write " + path.string());
+}
+
+std::uint8_t Input::byte()
+{
+    return m_position < m_size ? m_data[m_position++] : 0;
+}
+
+double Input::anyNumber()
+{
+    unsigned char bytes[sizeof(double)] = {};
+    for (unsigned char& b : bytes)
+        b = byte();
+    double value = 0;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+double Input::numberIn(double low, double high)
+{
+    const unsigned fraction = unsigned(byte()) << 8 | byte();
+    return low + (high - low) * fraction / 65535.0;
+}
+
+std::string Input::text(std::size_t maxLength)
+{
+    const std::size_t length = std::min<std::size_t>(byte() % (maxLength + 1), m_size - std::min(m_position, m_size));
+    std::string s(reinterpret_cast<const char*>(m_data + m_position), length);
+    m_position += length;
+    return s;
+}
+
+} // namespace fuzz
