@@ -1,8 +1,12 @@
 #include "engine/CompressorCalculation.h"
 
+#include "engine/CalculationFault.h"
 #include "engine/formTimeout.h"
 #include "model/clsCompressor.h"
 #include "model/clsProjectConditions.h"
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -42,6 +46,8 @@ void CompressorCalculation::run()
     const TimeoutStop stop(timeout_);
 
     addInputValues();
+    if (hasErrors())
+        return;
     dropOilCoolingWithoutCorrelation();
     saturationStates();
     if (!findPointLimits())
@@ -80,6 +86,19 @@ void CompressorCalculation::addInputValues()
     values_.addValue(QStringLiteral("MotorType"), c.MotorSize());
     values_.addValue(QStringLiteral("Vm"), c.MotorVoltage());
     values_.addValue(QStringLiteral("InverterFrequency"), static_cast<double>(c.InverterFrequency()));
+    // Callers other than the windows may hand over conditions that are no numbers: no stage
+    // may compute with them, nor list them among the results. (The supply voltage is refused
+    // when the motor is loaded.)
+    steps_.run(QStringLiteral("check of the operating conditions"), [&] {
+        const std::pair<const char*, double> numbers[] = {
+            {"Ted", c.TEvaporatingDew()}, {"Tcd", c.TCondensationDew()}, {"Sh", c.SuperHeat()},
+            {"Sc", c.SubCooling()},       {"OC", c.OilCooling()},        {"Eco", c.Eco()},
+            {"InverterFrequency", c.InverterFrequency()},
+        };
+        for (const auto& [symbol, value] : numbers)
+            if (!std::isfinite(value))
+                throw CalculationFault(QStringLiteral("%1 is not a finite number").arg(QLatin1String(symbol)));
+    });
 }
 
 bool CompressorCalculation::hasDischargeCorrelation() const

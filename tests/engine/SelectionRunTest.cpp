@@ -5,6 +5,10 @@
 #include <QList>
 #include <QPair>
 
+#include <functional>
+#include <limits>
+#include <utility>
+
 namespace {
 
 class SelectionRun : public EngineCatalogue
@@ -146,6 +150,35 @@ TEST_F(SelectionRun, FaultyCatalogueDataStayInTheListWithTheirFault)
     // The others are calculated.
     EXPECT_TRUE(selections.Item(3)->Variables().Exist("Q0"));
     EXPECT_EQ(names(selections.Item(2)->Messages().Error()), keys({"33"}));
+}
+
+TEST_F(SelectionRun, ConditionsThatAreNoNumbersPutEveryCompressorInError)
+{
+    const double notFinite[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+    const std::pair<const char*, std::function<void(clsProjectConditions&, double)>> conditions[] = {
+        {"Ted", &clsProjectConditions::setTEvaporatingDew},
+        {"Tcd", &clsProjectConditions::setTCondensationDew},
+        {"Sh", &clsProjectConditions::setSuperHeat},
+        {"Sc", &clsProjectConditions::setSubCooling},
+        {"OC", &clsProjectConditions::setOilCooling},
+        {"Eco", &clsProjectConditions::setEco},
+        {"InverterFrequency", [](clsProjectConditions& c, double v) { c.setInverterFrequency(float(v)); }},
+    };
+    for (const auto& [symbol, set] : conditions) {
+        for (const double value : notFinite) {
+            auto c = EngineCatalogue::conditions();
+            set(*c, value);
+            selections.Selection(c, "TST", "M1;M2", "R134A", 0);
+            ASSERT_EQ(selections.Count(), 2) << symbol;
+            for (const clsCompressor* compressor : selections) {
+                ASSERT_EQ(compressor->Messages().Error().Count(), 1) << symbol << " = " << value;
+                const clsMessage& fault = compressor->Messages().Error().Item(1);
+                EXPECT_EQ(fault.Name(), "Error...");
+                EXPECT_EQ(fault.Detail(), QStringLiteral("check of the operating conditions: %1 is not a finite number").arg(symbol));
+            }
+        }
+    }
 }
 
 } // namespace
