@@ -64,12 +64,17 @@ int FileField::exponent(int maxExponent) const
     return int(v);
 }
 
-std::vector<double> FileField::numbers(size_t count) const
+void FileField::requireList(size_t count) const
 {
     if (!m_value.is_array())
         refuse("is not a list of numbers");
     if (count > 0 && m_value.size() != count)
         refuse("holds " + std::to_string(m_value.size()) + " numbers where the term has " + std::to_string(count));
+}
+
+std::vector<double> FileField::numbers(size_t count) const
+{
+    requireList(count);
     std::vector<double> values;
     values.reserve(m_value.size());
     for (size_t i = 0; i < m_value.size(); ++i)
@@ -79,9 +84,10 @@ std::vector<double> FileField::numbers(size_t count) const
 
 std::vector<int> FileField::exponents(size_t count, int maxExponent) const
 {
-    numbers(count);
+    requireList(count);
     std::vector<int> values;
-    for (size_t i = 0; i < count; ++i)
+    values.reserve(m_value.size());
+    for (size_t i = 0; i < m_value.size(); ++i)
         values.push_back((*this)[i].exponent(maxExponent));
     return values;
 }

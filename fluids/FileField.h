@@ -33,6 +33,8 @@ public:
     [[noreturn]] void refuse(const std::string& problem) const;
 
 private:
+    void requireList(size_t count) const;
+
     const nlohmann::json& m_value;
     std::string m_file;
     std::string m_name;
