@@ -42,6 +42,14 @@ std::uint8_t Input::byte()
     return m_position < m_size ? m_data[m_position++] : 0;
 }
 
+std::uint32_t Input::word()
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value << 8 | byte();
+    return value;
+}
+
 double Input::anyNumber()
 {
     unsigned char bytes[sizeof(double)] = {};
@@ -54,7 +62,8 @@ double Input::anyNumber()
 
 double Input::numberIn(double low, double high)
 {
-    const unsigned fraction = unsigned(byte()) << 8 | byte();
+    const unsigned first = byte();
+    const unsigned fraction = first << 8 | byte();
     return low + (high - low) * fraction / 65535.0;
 }
 

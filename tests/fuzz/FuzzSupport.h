@@ -28,6 +28,8 @@ public:
     Input(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
     bool empty() const { return m_position >= m_size; }
     std::uint8_t byte();
+    // Four bytes, the first the highest.
+    std::uint32_t word();
     // Any double, NaN and infinities included.
     double anyNumber();
     // A number in [low, high], from two bytes.

@@ -71,8 +71,8 @@ void call(clsPDFCreator& w, fuzz::Input& in, const std::string& path)
         w.DrawText(x, y, text, font, size, align, number(in));
         break;
     }
-    case 16: w.SetColorStroke(int(in.anyNumber())); break;
-    case 17: w.SetColorFill(int(in.byte()) << 16 | int(in.byte()) << 8 | in.byte()); break;
+    case 16: w.SetColorStroke(int(in.word())); break;
+    case 17: w.SetColorFill(int(in.word() & 0xFFFFFF)); break;
     case 18: {
         const float on = number(in);
         w.SetDash(on, number(in));
