@@ -52,7 +52,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$work"
   echo "fuzz.sh: $target for $minutes minutes"
   # the program folder as working folder: the catalogue names its fluid files relative to it
-  if ! (cd "$QUENDRIX_PROGRAM_DIR" && "$root/$build/fuzz/fuzz_$target" -max_total_time=$((minutes * 60)) -timeout=30 \
+  if ! (cd "$QUENDRIX_PROGRAM_DIR" && "$root/$build/fuzz/fuzz_$target" -max_total_time=$((minutes * 60)) -timeout=30 -report_slow_units=30 \
         -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$corpus/" "$work" "$corpus"); then
     echo "fuzz.sh: $target found something: see the new files in $corpus" >&2
     status=1
