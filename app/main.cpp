@@ -13,9 +13,5 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(QUENDRIX_VERSION));
 
     ProgramWindows windows;
-    if (!Main(windows))
-        return 0;
-    const int exitCode = app.exec();
-    releaseDatabase();
-    return exitCode;
+    return runProgram(windows);
 }

@@ -1,6 +1,7 @@
 #include "core/ModuleApplication.h"
 
 #include "core/CatalogueAccount.h"
+#include "core/CatalogueTables.h"
 #include "core/DatabaseException.h"
 #include "core/MessageSink.h"
 #include "core/ProgramFolder.h"
@@ -11,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -37,6 +39,36 @@ void loadMeanTemperaturePolynomial(clsPolynomial& polynomial, const QString& id,
     polynomial.setName(name);
     for (int i = 1; i <= 10; ++i)
         polynomial.setC(i, row.value(QStringLiteral("fC%1").arg(i)).toDouble());
+}
+
+// Why the catalogue cannot serve the program: the file concerned and the reasons.
+struct CatalogueFault
+{
+    QString file;
+    QStringList reasons;
+};
+
+std::optional<CatalogueFault> catalogueFault(const QString& catalogueFile)
+{
+    if (!oDatabase().Connect(QString())) {
+        const DatabaseError* error = oDatabase().Error();
+        if (!error)
+            return CatalogueFault{catalogueFile, {QStringLiteral("The catalogue cannot be opened.")}};
+        return CatalogueFault{error->File.isEmpty() ? catalogueFile : error->File, error->Details};
+    }
+    try {
+        if (const QStringList missing = missingCatalogueTables(oDatabase()); !missing.isEmpty())
+            return CatalogueFault{catalogueFile, {QStringLiteral("It lacks the tables %1.").arg(missing.join(QStringLiteral(", ")))}};
+    } catch (const DatabaseException& e) {
+        return CatalogueFault{catalogueFile, {e.description()}};
+    }
+    return std::nullopt;
+}
+
+void reportUnusableCatalogue(const CatalogueFault& fault)
+{
+    MsgBox(QStringLiteral("Quendrix cannot open its catalogue:\n%1\n\n%2").arg(fault.file, fault.reasons.join(QLatin1Char('\n'))),
+           MessageIcon::Critical);
 }
 
 } // namespace
@@ -104,7 +136,7 @@ QString defaultInstanceLockPath()
     return folder + QStringLiteral("/quendrix.lock");
 }
 
-bool Main(StartupWindows& windows, const QString& instanceLockPath)
+StartOutcome Main(StartupWindows& windows, const QString& instanceLockPath)
 {
     windows.showSplash();
     QCoreApplication::processEvents();
@@ -118,24 +150,26 @@ bool Main(StartupWindows& windows, const QString& instanceLockPath)
     if (!instanceLock->tryLock(0)) {
         instanceLock.reset();
         MsgBox(QStringLiteral("Another copy of Quendrix is already running."), MessageIcon::Information);
-        return false;
+        return StartOutcome::AlreadyRunning;
     }
 
     const CatalogueAccount account = configuredCatalogueAccount();
 
+    const QString folder = programFolder();
+    const QString catalogueFile = folder + QStringLiteral("/db.mdb");
     QString refusal;
-    const QString connection = catalogueConnectionString(programFolder(), account, refusal);
+    const QString connection = catalogueConnectionString(folder, account, refusal);
     if (connection.isEmpty()) {
-        MsgBox(refusal);
+        MsgBox(refusal, MessageIcon::Critical);
         instanceLock.reset();
-        return false;
+        return StartOutcome::Refused;
     }
     oDatabase().setConnectionString(connection);
-    if (!oDatabase().Connect(QString())) {
-        const DatabaseError* error = oDatabase().Error();
-        MsgBox(error ? error->Description : QString());
+    if (const std::optional<CatalogueFault> fault = catalogueFault(catalogueFile)) {
+        reportUnusableCatalogue(*fault);
+        oDatabase().CloseConnection();
         instanceLock.reset();
-        return false;
+        return StartOutcome::Refused;
     }
 
     // A damaged polynomial table is reported and start-up goes on with blank polynomials.
@@ -147,5 +181,27 @@ bool Main(StartupWindows& windows, const QString& instanceLockPath)
     }
 
     windows.showMainWindow();
-    return true;
+    return StartOutcome::Started;
+}
+
+int runProgram(StartupWindows& windows, const QString& instanceLockPath)
+{
+    struct ReleaseGlobals
+    {
+        ~ReleaseGlobals()
+        {
+            releaseApplication();
+            releaseDatabase();
+        }
+    } releaseOnEveryWayOut;
+
+    switch (Main(windows, instanceLockPath)) {
+    case StartOutcome::Started:
+        return QCoreApplication::exec();
+    case StartOutcome::AlreadyRunning:
+        return 0;
+    case StartOutcome::Refused:
+        break;
+    }
+    return 1;
 }

@@ -48,7 +48,17 @@ public:
 // The single-instance lock lives here unless a caller names another file.
 QString defaultInstanceLockPath();
 
+enum class StartOutcome {
+    Started,        // the main window is shown
+    AlreadyRunning, // another copy runs: not a failure
+    Refused,        // the catalogue cannot be opened or lacks its tables
+};
+
 // Start-up: splash, single-instance test, catalogue connection, the two R407C
-// mean-temperature polynomials, main window. Yields false when the program must end
-// at once (another instance runs, or the catalogue cannot be opened).
-bool Main(StartupWindows& windows, const QString& instanceLockPath = defaultInstanceLockPath());
+// mean-temperature polynomials, main window.
+StartOutcome Main(StartupWindows& windows, const QString& instanceLockPath = defaultInstanceLockPath());
+
+// The program from start to end, run inside the caller's QApplication: start-up, the event
+// loop while the main window lives, and on every way out the catalogue released while Qt's
+// database layer is still there. The exit status: 0, or 1 when start-up was refused.
+int runProgram(StartupWindows& windows, const QString& instanceLockPath = defaultInstanceLockPath());

@@ -9,6 +9,21 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace {
+
+// The driver's texts one by one, without the empty ones.
+QStringList providerTexts(const QSqlError& error)
+{
+    QStringList texts;
+    for (const QString& text : {error.databaseText(), error.driverText()}) {
+        if (!text.trimmed().isEmpty())
+            texts.append(text.trimmed());
+    }
+    return texts;
+}
+
+} // namespace
+
 clsDatabase::clsDatabase()
 {
     static QAtomicInteger<int> counter;
@@ -39,9 +54,9 @@ bool clsDatabase::Connect(const QString& vConnectionString)
     return isOpen();
 }
 
-void clsDatabase::fail(const QString& description, int number)
+void clsDatabase::fail(const QString& description, const QString& file, const QStringList& details, int number)
 {
-    error_ = DatabaseError{number, description};
+    error_ = DatabaseError{number, description, file, details};
     if (connection_)
         connection_->close();
 }
@@ -57,22 +72,28 @@ void clsDatabase::open()
 
     const QString dataPath = findPathIgnoringCase(dataSource);
     if (dataSource.isEmpty() || dataPath.isEmpty())
-        return fail(QStringLiteral("Could not find file '%1'.").arg(dataSource));
+        return fail(QStringLiteral("Could not find file '%1'.").arg(dataSource), dataSource, {QStringLiteral("The file does not exist.")});
 
     if (const QString refused = WorkgroupFile::checkAccount(workgroup, parts.value(QStringLiteral("User ID")),
                                                             parts.value(QStringLiteral("Password")));
         !refused.isEmpty())
-        return fail(refused);
+        return fail(refused, workgroup, {refused});
 
     connection_->setDatabaseName(dataPath);
     connection_->setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!connection_->open())
-        return fail(connection_->lastError().text(), connection_->lastError().nativeErrorCode().toInt());
+    if (!connection_->open()) {
+        const QSqlError error = connection_->lastError();
+        return fail(error.text(), dataPath, providerTexts(error), error.nativeErrorCode().toInt());
+    }
 
     // SQLite opens any file lazily; a first read tells whether it is a database at all.
     QSqlQuery probe(*connection_);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        return fail(QStringLiteral("The file '%1' is not a catalogue database: %2").arg(dataSource, probe.lastError().text()));
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const QSqlError error = probe.lastError();
+        return fail(QStringLiteral("The file '%1' is not a catalogue database: %2").arg(dataSource, error.text()), dataPath,
+                    QStringList{QStringLiteral("It is not a catalogue database.")} + providerTexts(error),
+                    error.nativeErrorCode().toInt());
+    }
 }
 
 Recordset clsDatabase::Execute(const QString& vCommandText)

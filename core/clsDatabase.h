@@ -4,15 +4,19 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <optional>
 
-// The error of the last open that failed: the provider's number and a text for the user.
+// The error of the last open that failed: the provider's number and text, and for the
+// user's message the file the failure concerns and the provider's texts one by one.
 struct DatabaseError
 {
     int Number = 0;
     QString Description;
+    QString File;
+    QStringList Details;
 };
 
 // The one connection to the catalogue. The catalogue file (Data Source) is opened
@@ -49,7 +53,7 @@ public:
 private:
     bool isOpen() const;
     void open();
-    void fail(const QString& description, int number = -1);
+    void fail(const QString& description, const QString& file, const QStringList& details, int number = -1);
 
     QString connectionString_;
     QString connectionName_;

@@ -418,6 +418,7 @@ void MDIMain::Load()
     }
 
     setWindowTitle(QStringLiteral("Quendrix ") + programVersionText());
+    OpenForms();
     if (isAlphaVersion())
         timerBlinking_.start();
     timerMenu_.start();
@@ -430,7 +431,11 @@ void MDIMain::populateDictionary(const QString& language)
 
 void MDIMain::Traduci()
 {
-    auto read = [](const char* key) { return oApplication().DictionaryRead(QString::fromLatin1(key)); };
+    // A text the dictionary lacks keeps the one shown: never a blank caption.
+    auto read = [](const char* key, const QString& shown) {
+        const QString text = oApplication().DictionaryRead(QString::fromLatin1(key));
+        return text.isEmpty() ? shown : text;
+    };
     const struct {
         const char* name;
         const char* key;
@@ -462,8 +467,10 @@ void MDIMain::Traduci()
         {"mnu_cpspopup_print", "mdimain.menu.cpspopup.print"},
         {"mnu_help_About", "mdimain.menu.help.about"},
     };
-    for (const auto& c : captions)
-        menuItem(QString::fromLatin1(c.name))->setText(read(c.key));
+    for (const auto& c : captions) {
+        QAction* item = menuItem(QString::fromLatin1(c.name));
+        item->setText(read(c.key, item->text()));
+    }
 
     const struct {
         const char* button;
@@ -476,13 +483,15 @@ void MDIMain::Traduci()
     };
     for (const auto& t : toolTips)
         toolbarButton(QString::fromLatin1(t.button))->setToolTip(menuItem(QString::fromLatin1(t.item))->text());
-    toolbarButton(QStringLiteral("frameresize"))->setToolTip(read("ToolbarSelection.buttons.frameresize"));
+    QAction* frameResize = toolbarButton(QStringLiteral("frameresize"));
+    frameResize->setToolTip(read("ToolbarSelection.buttons.frameresize", frameResize->toolTip()));
 
-    cmbGroupBy_->setCaptionText(read("mdimain.cmbgroupby.captiontext"));
-    cmbGroupBy_->setTag1(QStringLiteral("0|") + read("mdimain.cmbgroupby.item00") + QStringLiteral(";1|")
-                         + read("mdimain.cmbgroupby.item01"));
+    cmbGroupBy_->setCaptionText(read("mdimain.cmbgroupby.captiontext", cmbGroupBy_->CaptionText()));
+    const QString groupTag1 = cmbGroupBy_->Tag1();
+    cmbGroupBy_->setTag1(QStringLiteral("0|") + read("mdimain.cmbgroupby.item00", GetKeyValue(QStringLiteral("0"), groupTag1))
+                         + QStringLiteral(";1|") + read("mdimain.cmbgroupby.item01", GetKeyValue(QStringLiteral("1"), groupTag1)));
     cmbGroupBy_->setTextText(GetKeyValue(cmbGroupBy_->Key(), cmbGroupBy_->Tag1()));
-    statusBar1_->setText(read("general.variable01"));
+    statusBar1_->setText(read("general.variable01", statusBar1_->text()));
 }
 
 void MDIMain::populateLanguages()
@@ -554,6 +563,8 @@ void MDIMain::NewSelection()
     default:
         break;
     }
+    // Whatever the menu's outcome, the commands match the windows that are open.
+    OpenForms();
 }
 
 void MDIMain::OpenSelectionWindow(qint32 kind)
@@ -587,11 +598,13 @@ void MDIMain::OpenForms()
         enableMenuItem(QString::fromLatin1(name), any);
     if (any)
         return;
-    for (const char* key : {"print", "printpreview", "frameresize", "frecciaup", "frecciadown"})
+    // With no window nothing can be printed, copied or exported, and no input pane is collapsed.
+    for (const char* key : {"print", "printpreview", "frameresize", "frecciaup", "frecciadown", "copytoclipboard", "export"})
         enableToolbarButton(QString::fromLatin1(key), false);
+    setFrameResizeValue(false);
     enableGroupBy(false);
     enableMeasureUnits(false);
-    for (const char* name : {"mnu_file_print", "mnu_file_printpreview"})
+    for (const char* name : {"mnu_file_print", "mnu_file_printpreview", "mnu_tools_export", "mnu_tools_copytoclipboard"})
         enableMenuItem(QString::fromLatin1(name), false);
 }
 

@@ -3,11 +3,19 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestCatalogue.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -18,6 +26,8 @@ public:
     void showMainWindow() override
     {
         mainShown = true;
+        // The event loop of a started program ends at once.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         abortAtMain = AbortSelection();
     }
     bool splashShown = false;
@@ -45,7 +55,7 @@ TEST_F(StartupTest, ConnectsLoadsTheR407CPolynomialsAndShowsTheMainWindow)
 {
     TestProgramFolder folder("tiny");
     setAbortSelection(true);
-    EXPECT_TRUE(Main(windows, lockPath()));
+    EXPECT_EQ(Main(windows, lockPath()), StartOutcome::Started);
     EXPECT_TRUE(windows.splashShown);
     EXPECT_TRUE(windows.mainShown);
     EXPECT_FALSE(windows.abortAtMain);
@@ -78,7 +88,7 @@ TEST_F(StartupTest, SecondInstanceIsRefused)
     QLockFile first(lockPath());
     ASSERT_TRUE(first.tryLock(0));
 
-    EXPECT_FALSE(Main(windows, lockPath()));
+    EXPECT_EQ(Main(windows, lockPath()), StartOutcome::AlreadyRunning);
     EXPECT_TRUE(windows.splashShown);
     EXPECT_FALSE(windows.mainShown);
     ASSERT_EQ(messages.requests.size(), 1);
@@ -89,23 +99,10 @@ TEST_F(StartupTest, SecondInstanceIsRefused)
     EXPECT_TRUE(first.isLocked());
 }
 
-TEST_F(StartupTest, MissingCatalogueShowsTheErrorAndNoMainWindow)
-{
-    TestProgramFolder folder{QString()};
-    EXPECT_FALSE(Main(windows, lockPath()));
-    EXPECT_FALSE(windows.mainShown);
-    ASSERT_EQ(messages.requests.size(), 1);
-    EXPECT_EQ(messages.requests[0].text, "Could not find file '" + folder.path() + "/db.mdb'.");
-    EXPECT_TRUE(messages.requests[0].title.isEmpty());
-    // The lock is given back, so the user can start again once the catalogue is there.
-    QLockFile again(lockPath());
-    EXPECT_TRUE(again.tryLock(0));
-}
-
 TEST_F(StartupTest, MissingPolynomialRowsLeaveBlankPolynomials)
 {
     TestProgramFolder folder("bare");
-    EXPECT_TRUE(Main(windows, lockPath()));
+    EXPECT_EQ(Main(windows, lockPath()), StartOutcome::Started);
     EXPECT_TRUE(windows.mainShown);
     EXPECT_TRUE(messages.requests.isEmpty());
     EXPECT_TRUE(oPolynomialTEM().Name().isEmpty());
@@ -113,14 +110,100 @@ TEST_F(StartupTest, MissingPolynomialRowsLeaveBlankPolynomials)
     EXPECT_FALSE(oPolynomialTCM().isOK());
 }
 
-TEST_F(StartupTest, DamagedPolynomialTableIsReportedAndStartUpGoesOn)
+TEST_F(StartupTest, FailingPolynomialQueryIsReportedAndStartUpGoesOn)
 {
-    TestProgramFolder folder("damaged");
-    EXPECT_TRUE(Main(windows, lockPath()));
+    TestProgramFolder folder("tiny");
+    {
+        // A polynomial table that lost the column the query asks for.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+        db.setDatabaseName(folder.file("db.mdb"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec("ALTER TABLE tPolynomials RENAME COLUMN fType TO fKind");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("damage");
+    EXPECT_EQ(Main(windows, lockPath()), StartOutcome::Started);
     EXPECT_TRUE(windows.mainShown);
     ASSERT_EQ(messages.requests.size(), 1);
-    EXPECT_TRUE(messages.requests[0].text.contains("tPolynomials"));
+    EXPECT_TRUE(messages.requests[0].text.contains("fType"));
     EXPECT_FALSE(oPolynomialTEM().isOK());
+}
+
+// The program from start to end: its exit status, the one message the user sees, and
+// the catalogue released with no connection left for the exit handlers.
+TEST_F(StartupTest, ExitStatusAndMessageOfEveryWayOut)
+{
+    const struct {
+        const char* name;
+        const char* fixture;
+        std::function<void(const TestProgramFolder&)> damage;
+        int status;
+        const char* file; // the file the message names; empty: no message
+        const char* reason;
+    } cases[] = {
+        {"a usable catalogue", "bare", {}, 0, "", ""},
+        {"db.mdb missing", "", {}, 1, "db.mdb", "The file does not exist."},
+        {"db.mdb holds text", "tiny",
+         [](const TestProgramFolder& f) {
+             QFile::remove(f.file("db.mdb"));
+             QFile text(f.file("db.mdb"));
+             ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+             text.write(QByteArray(4096, 'x'));
+         },
+         1, "db.mdb", "It is not a catalogue database.\nfile is not a database\nUnable to execute statement"},
+        {"db.mdb is a folder", "tiny",
+         [](const TestProgramFolder& f) {
+             QFile::remove(f.file("db.mdb"));
+             ASSERT_TRUE(QDir(f.path()).mkdir("db.mdb"));
+         },
+         1, "db.mdb", "\n"},
+        {"workgroup file missing", "tiny", [](const TestProgramFolder& f) { QFile::remove(f.file("db")); }, 1, "db",
+         "is missing."},
+        {"db.mdb empty", "tiny",
+         [](const TestProgramFolder& f) {
+             QFile::remove(f.file("db.mdb"));
+             QFile empty(f.file("db.mdb"));
+             ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+         },
+         1, "db.mdb", "It lacks the tables tCompressors, tPolynomials, tMotors, tLimits, tRefrigeranti, tFluidi, tDictionary, "
+                      "thelp, tLanguages, tParametersHead, tParametersRows."},
+        {"tables missing", "damaged", {}, 1, "db.mdb", "It lacks the tables tCompressors, tPolynomials,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder folder{QString::fromLatin1(c.fixture)};
+        if (c.damage)
+            c.damage(folder);
+        MessageRecorder recorded;
+        RecordingWindows run;
+        EXPECT_EQ(runProgram(run, lockPath()), c.status);
+        EXPECT_EQ(run.mainShown, c.status == 0);
+        if (QString::fromLatin1(c.file).isEmpty()) {
+            EXPECT_TRUE(recorded.requests.isEmpty());
+        } else {
+            ASSERT_EQ(recorded.requests.size(), 1);
+            const MessageRequest& shown = recorded.requests[0];
+            EXPECT_EQ(shown.icon, MessageIcon::Critical);
+            EXPECT_TRUE(shown.text.startsWith("Quendrix cannot open its catalogue:\n" + folder.file(c.file) + "\n\n")) << shown.text.toStdString();
+            EXPECT_TRUE(shown.text.contains(c.reason)) << shown.text.toStdString();
+        }
+        EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty()) << QSqlDatabase::connectionNames().join(", ").toStdString();
+        if (c.status != 0) {
+            // The lock is given back, so the user can start again once the catalogue is mended.
+            QLockFile again(lockPath());
+            EXPECT_TRUE(again.tryLock(0));
+        }
+    }
+}
+
+TEST_F(StartupTest, RefusedSecondCopyEndsWithStatusZero)
+{
+    TestProgramFolder folder("tiny");
+    QLockFile first(lockPath());
+    ASSERT_TRUE(first.tryLock(0));
+    EXPECT_EQ(runProgram(windows, lockPath()), 0);
+    EXPECT_EQ(messages.requests.size(), 1);
+    EXPECT_FALSE(windows.mainShown);
 }
 
 TEST(Globals, StartValuesAndAutoCreation)

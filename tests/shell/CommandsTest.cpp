@@ -70,6 +70,9 @@ TEST_F(CommandsTest, ToolbarKeysSwitchToTheTabsWindowFirst)
 {
     main->OpenSelectionWindow(SelectionWindow::Standard);
     main->OpenSelectionWindow(SelectionWindow::Inverter);
+    // As windows with results enable them.
+    for (const char* key : {"print", "printpreview", "copytoclipboard"})
+        main->enableToolbarButton(key, true);
     const struct {
         const char* key;
         const char* call;

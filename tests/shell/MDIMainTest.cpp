@@ -104,45 +104,71 @@ TEST_F(MDIMainTest, StartTimerIsASingleShotOf800msThatOffersTheMenuOnce)
     EXPECT_EQ(runner.runs, 1);
 }
 
-TEST_F(MDIMainTest, OpenFormsFollowsItsTable)
+// Every command that needs a window, as the user finds it: after start, with one window
+// open (which has enabled what its results allow), and after that window closed again.
+TEST_F(MDIMainTest, CommandsFollowTheOpenWindows)
 {
-    const QStringList windowDependent{"mnu_Window_Cascade", "mnu_Window_ArrangeIcons", "mnu_Window_TileHorizontal",
-                                      "mnu_Window_TileVertical", "mnu_file_close", "mnu_file_closeall"};
-    const QStringList arrangeButtons{"cascade", "tilehorizontal", "tilevertical"};
-    const QStringList disabledWhenNone{"print", "printpreview", "frameresize", "frecciaup", "frecciadown"};
-    const QStringList untouched{"copytoclipboard", "export"};
-    const QStringList untouchedItems{"mnu_tools_export", "mnu_tools_copytoclipboard"};
+    enum Column { NoWindow, OneWindow, ClosedAgain };
+    const struct {
+        const char* command; // a menu item, or a tool-bar button when prefixed "button "
+        bool enabled[3];
+    } table[] = {
+        {"mnu_file_new_selection", {true, true, true}},
+        {"button newselection", {true, true, true}},
+        {"mnu_file_close", {false, true, false}},
+        {"mnu_file_closeall", {false, true, false}},
+        {"mnu_Window_Cascade", {false, true, false}},
+        {"mnu_Window_TileHorizontal", {false, true, false}},
+        {"mnu_Window_TileVertical", {false, true, false}},
+        {"mnu_Window_ArrangeIcons", {false, true, false}},
+        {"button cascade", {false, true, false}},
+        {"button tilehorizontal", {false, true, false}},
+        {"button tilevertical", {false, true, false}},
+        // What the window enables once it has results; nothing is left enabled without it.
+        {"mnu_file_print", {false, true, false}},
+        {"mnu_file_printpreview", {false, true, false}},
+        {"mnu_tools_export", {false, true, false}},
+        {"mnu_tools_copytoclipboard", {false, true, false}},
+        {"button print", {false, true, false}},
+        {"button printpreview", {false, true, false}},
+        {"button copytoclipboard", {false, true, false}},
+        {"button export", {false, true, false}},
+        {"button frameresize", {false, true, false}},
+        {"button frecciaup", {false, true, false}},
+        {"button frecciadown", {false, true, false}},
+    };
+    auto check = [&](Column column, const char* state) {
+        SCOPED_TRACE(state);
+        for (const auto& row : table) {
+            const QString command = QString::fromLatin1(row.command);
+            QAction* action = command.startsWith("button ") ? main->toolbarButton(command.mid(7)) : main->menuItem(command);
+            ASSERT_NE(action, nullptr) << row.command;
+            EXPECT_EQ(action->isEnabled(), row.enabled[column]) << row.command;
+        }
+        EXPECT_EQ(main->findChild<QWidget*>("exportButton")->isEnabled(), column == OneWindow);
+        EXPECT_EQ(main->cmbGroupBy()->Enabled(), column == OneWindow);
+        EXPECT_EQ(main->cmbmeasureunits()->Enabled(), column == OneWindow);
+        EXPECT_EQ(main->frameResizeValue(), column == OneWindow);
+    };
 
-    // Enable everything, then let OpenForms decide.
-    for (const QString& key : disabledWhenNone + untouched)
+    check(NoWindow, "after start");
+    ScriptedDialogRunner closedWithoutChoice(choose(0));
+    main->NewSelection();
+    check(NoWindow, "after a start menu closed without a choice");
+
+    main->OpenSelectionWindow(SelectionWindow::Standard);
+    for (const char* key : {"print", "printpreview", "copytoclipboard", "export", "frameresize", "frecciaup", "frecciadown"})
         main->enableToolbarButton(key, true);
-    for (const QString& name : untouchedItems + QStringList{"mnu_file_print", "mnu_file_printpreview"})
+    for (const char* name : {"mnu_file_print", "mnu_file_printpreview", "mnu_tools_export", "mnu_tools_copytoclipboard"})
         main->enableMenuItem(name, true);
     main->enableGroupBy(true);
     main->enableMeasureUnits(true);
+    main->setFrameResizeValue(true);
+    check(OneWindow, "with a window that has results");
 
-    main->OpenForms();
-    for (const QString& name : windowDependent + QStringList{"mnu_file_print", "mnu_file_printpreview"})
-        EXPECT_FALSE(main->menuItem(name)->isEnabled()) << name.toStdString();
-    for (const QString& key : arrangeButtons + disabledWhenNone)
-        EXPECT_FALSE(main->toolbarButton(key)->isEnabled()) << key.toStdString();
-    EXPECT_FALSE(main->cmbGroupBy()->Enabled());
-    EXPECT_FALSE(main->cmbmeasureunits()->Enabled());
-    for (const QString& key : untouched)
-        EXPECT_TRUE(main->toolbarButton(key)->isEnabled()) << key.toStdString();
-    for (const QString& name : untouchedItems)
-        EXPECT_TRUE(main->menuItem(name)->isEnabled()) << name.toStdString();
-
-    main->OpenSelectionWindow(SelectionWindow::Standard);
-    for (const QString& name : windowDependent)
-        EXPECT_TRUE(main->menuItem(name)->isEnabled()) << name.toStdString();
-    for (const QString& key : arrangeButtons)
-        EXPECT_TRUE(main->toolbarButton(key)->isEnabled()) << key.toStdString();
-    for (const char* name : {"mnu_file_print", "mnu_file_printpreview"})
-        EXPECT_FALSE(main->menuItem(name)->isEnabled()) << name;
-    for (const char* key : {"print", "printpreview", "frameresize", "frecciaup", "frecciadown"})
-        EXPECT_FALSE(main->toolbarButton(key)->isEnabled()) << key;
-    EXPECT_FALSE(main->cmbGroupBy()->Enabled());
+    window("Selection1")->Quit();
+    settle();
+    check(ClosedAgain, "after the window closed");
 }
 
 TEST_F(MDIMainTest, TabClickActivatesTheWindowOfItsKeyOnly)
@@ -313,6 +339,13 @@ TEST_F(MDIMainTest, DatabaseFaultAtLoadIsShownOnceAndTheWindowOpens)
     EXPECT_EQ(empty.mnu_tools_language_items().size(), 1);
     EXPECT_EQ(empty.mnu_tools_language_items()[0]->text(), QString());
     EXPECT_TRUE(messages.requests.isEmpty());
+    // Without texts every caption keeps its design text: no blank menu.
+    for (const auto& [name, caption] : {std::pair{"mnu_file", "&File"}, {"mnu_tools", "&Tools"}, {"mnuWindow", "&Window"},
+                                        {"mnu_file_close", "Close"}, {"mnu_help_About", "About Quendrix..."}})
+        EXPECT_EQ(empty.menuItem(name)->text(), caption);
+    EXPECT_EQ(empty.toolbarButton("print")->toolTip(), "Print");
+    EXPECT_EQ(empty.cmbGroupBy()->CaptionText(), "Group by:");
+    EXPECT_EQ(empty.cmbGroupBy()->Tag1(), "0|Refrigerant;1|Compressor");
 
     releaseDatabase(); // no connection at all
     MDIMain unconnected;
