@@ -477,6 +477,11 @@ private:
         block.setLeftMargin(twipsToPoints(state_.leftIndent));
         block.setRightMargin(twipsToPoints(state_.rightIndent));
         block.setTextIndent(twipsToPoints(state_.firstIndent));
+        // A hanging first line (a bullet, then \tab) tabs to the paragraph's indent, as in
+        // every RTF reader, rather than to the next default tab stop. Tab positions count
+        // from the start of the line, which the first line has that far out.
+        if (state_.firstIndent < 0 && state_.leftIndent > 0)
+            block.setTabPositions({QTextOption::Tab(twipsToPoints(-state_.firstIndent), QTextOption::LeftTab)});
         block.setTopMargin(twipsToPoints(state_.spaceBefore));
         block.setBottomMargin(twipsToPoints(state_.spaceAfter));
         cursor_.setBlockFormat(block);

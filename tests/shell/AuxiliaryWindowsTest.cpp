@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
@@ -103,6 +104,18 @@ TEST(BuildsViewerTest, LoadsTheProgramFoldersFileOrStaysEmpty)
     sample.show();
     sample.resize(500, 300);
     EXPECT_EQ(sample.rtf()->geometry(), sample.rect());
+}
+
+// The version the program shows is the newest entry of the builds file it ships.
+TEST(BuildsViewerTest, NewestEntryIsTheProgramsVersion)
+{
+    TestProgramFolder folder{QString()};
+    QFile::copy(qEnvironmentVariable("QUENDRIX_SOURCE_DIR") + "/data/builds.rtf", folder.file("builds.rtf"));
+    formBuilds shipped;
+    const QRegularExpressionMatch newest =
+        QRegularExpression(QStringLiteral("Version (\\d+\\.\\d+\\.\\d+)")).match(shipped.rtf()->toPlainText());
+    ASSERT_TRUE(newest.hasMatch());
+    EXPECT_EQ(newest.captured(1), QStringLiteral(QUENDRIX_VERSION));
 }
 
 TEST(HelpMenuTest, AboutAndBuildsRunModally)

@@ -1,7 +1,10 @@
 #include "shell/RtfReader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextFragment>
 
@@ -108,6 +111,24 @@ TEST(RtfReaderTest, ParagraphFormatsAndLinks)
     EXPECT_TRUE(formatAt(*document, "site").isAnchor());
     EXPECT_EQ(formatAt(*document, "site").anchorHref(), "https://example.org/");
     EXPECT_FALSE(formatAt(*document, "after").isAnchor());
+}
+
+// A bullet hung out by \fi and followed by \tab: its text starts at the paragraph's indent,
+// where the following lines start too.
+TEST(RtfReaderTest, HangingIndentTabsToTheIndent)
+{
+    std::unique_ptr<QTextDocument> document(readRtf(QStringLiteral(
+        "{\\rtf1 \\pard\\li360\\fi-240\\bullet\\tab First point\\par\\pard\\li360 Plain indented\\par}")));
+    document->setTextWidth(600);
+    auto xOf = [&](const char* text) {
+        const QTextCursor found = document->find(QString::fromLatin1(text));
+        const QTextBlock block = found.block();
+        const int position = found.selectionStart() - block.position();
+        const double left = document->documentLayout()->blockBoundingRect(block).left(); // lays the block out
+        return left + block.layout()->lineForTextPosition(position).cursorToX(position);
+    };
+    EXPECT_NEAR(xOf("First"), xOf("Plain"), 0.5);
+    EXPECT_LT(xOf("First"), 30); // 360 twips are 18 points; the default tab stop lies far beyond
 }
 
 TEST(RtfReaderTest, BadInputGivesWhatCouldBeRead)
