@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QSvgRenderer>
 
 namespace {
@@ -54,6 +56,8 @@ public:
         setPalette(white);
     }
 
+    int index() const { return index_; }
+
     void showImage(const QImage& image)
     {
         image_ = image;
@@ -67,6 +71,20 @@ protected:
     {
         if (rect().contains(event->position().toPoint()) && clicked)
             clicked(index_);
+    }
+
+    // The keyboard's choice is framed; the highlight stays the pointer's.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        option.backgroundColor = Qt::white;
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
     }
 
 private:
@@ -101,6 +119,12 @@ frmMenu::frmMenu(QWidget* owner, const CursorProvider* provider)
     }
     // The small closing choice overlaps the standard one's box and lies above it.
     choices_[0]->raise();
+    // Tab and the arrow keys go standard, inverter, close; Enter or Space chooses.
+    for (ChoicePicture* choice : keyboardOrder())
+        choice->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(choices_[1], choices_[2]);
+    QWidget::setTabOrder(choices_[2], choices_[0]);
+    choices_[1]->setFocus();
     imageOff_ = {picture("choice_close_off", 1935, 690), picture("choice_standard_off", 5580, 3405),
                  picture("choice_inverter_off", 5190, 3390)};
     imageOn_ = {picture("choice_close_on", 1935, 690), picture("choice_standard_on", 5580, 3405),
@@ -157,6 +181,9 @@ void frmMenu::Timer2_Timer()
     timer2_.stop();
     alpha_ = qMin(alpha_ + 40, 255);
     SetLayeredAlpha(*this, alpha_);
+    // The window system takes the new alpha with the repaint; without one it would wait
+    // for the next round trip, and the whole ramp would arrive at once at the end.
+    update();
     if (alpha_ < 255) {
         timer2_.start();
     } else {
@@ -206,13 +233,36 @@ void frmMenu::pictureChoices_Click(int index)
     done(QDialog::Accepted);
 }
 
+QList<ChoicePicture*> frmMenu::keyboardOrder() const
+{
+    return {choices_[1], choices_[2], choices_[0]};
+}
+
 void frmMenu::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    const QList<ChoicePicture*> order = keyboardOrder();
+    const auto focused = static_cast<int>(order.indexOf(static_cast<ChoicePicture*>(focusWidget())));
+    switch (event->key()) {
+    case Qt::Key_Escape:
         pictureChoices_Click(0);
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (focused >= 0)
+            pictureChoices_Click(order[focused]->index());
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        order[(focused + 1) % order.size()]->setFocus(Qt::TabFocusReason);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        order[(qMax(focused, 0) + order.size() - 1) % order.size()]->setFocus(Qt::BacktabFocusReason);
+        return;
+    default:
+        event->ignore();
     }
-    event->ignore();
 }
 
 void frmMenu::done(int result)

@@ -49,6 +49,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The choices in the order Tab and the arrow keys visit them.
+    QList<ChoicePicture*> keyboardOrder() const;
     // The colour of the choice's own picture at a point of the screen; white outside it.
     QRgb pictureColorAt(int index, const QPoint& globalPosition) const;
 

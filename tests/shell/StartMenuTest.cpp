@@ -1,6 +1,8 @@
 #include "core/ModuleApplication.h"
 #include "shell/frmMenu.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
@@ -51,6 +53,35 @@ TEST(StartMenuTest, FadesInOverSevenTicksThenTracks)
     EXPECT_TRUE(menu.Timer1().isActive());
     EXPECT_EQ(menu.Timer1().interval(), 100);
     EXPECT_EQ(menu.windowOpacity(), 1.0);
+}
+
+// Shown for real, the fade runs from its timer with the event loop between the steps, and
+// each step's alpha goes out with a repaint of its own.
+TEST(StartMenuTest, EachFadeStepIsPaintedOnItsOwn)
+{
+    class PaintedAlphas final : public QObject
+    {
+    public:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                const int alpha = qRound(static_cast<QWidget*>(watched)->windowOpacity() * 255);
+                if (alphas.empty() || alphas.back() != alpha)
+                    alphas.push_back(alpha);
+            }
+            return false;
+        }
+        std::vector<int> alphas;
+    } painted;
+    FixedCursor cursor;
+    frmMenu menu(nullptr, &cursor);
+    menu.installEventFilter(&painted);
+    menu.show();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu.isTracking(); }, 2000));
+    EXPECT_GE(clock.elapsed(), 6 * 50); // seven ticks 50 ms apart, not one burst
+    EXPECT_EQ(painted.alphas, std::vector<int>({0, 40, 80, 120, 160, 200, 240, 255}));
 }
 
 TEST(StartMenuTest, HoverHighlightsTheDrawnPartOfAChoice)
@@ -108,6 +139,32 @@ TEST(StartMenuTest, ClicksAndEscapeSetTheChoice)
         EXPECT_EQ(MenuChoice(), c.choice);
         EXPECT_FALSE(menu.isVisible());
         EXPECT_FALSE(menu.isTracking());
+    }
+}
+
+TEST(StartMenuTest, KeyboardReachesEveryChoice)
+{
+    const struct {
+        std::vector<Qt::Key> keys;
+        int choice;
+    } cases[] = {
+        {{Qt::Key_Return}, 1}, // the standard choice has the focus at first
+        {{Qt::Key_Tab, Qt::Key_Enter}, 2},
+        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, 0},
+        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, 1},
+        {{Qt::Key_Left, Qt::Key_Return}, 0},
+        {{Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}, 1},
+        {{Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}, 2},
+    };
+    for (const auto& c : cases) {
+        setMenuChoice(9);
+        frmMenu menu(nullptr);
+        menu.show();
+        QApplication::setActiveWindow(&menu);
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &menu, key);
+        EXPECT_EQ(MenuChoice(), c.choice) << c.keys.size() << " keys";
+        EXPECT_FALSE(menu.isVisible());
     }
 }
 
