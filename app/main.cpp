@@ -3,6 +3,7 @@
 #include "core/ModuleApplication.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Holmvak"));
     QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUENDRIX_VERSION));
+    // Every window, message boxes and dialogs too, shows the program's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/pictures/window_icon.svg")));
 
     ProgramWindows windows;
     return runProgram(windows);

@@ -210,15 +210,15 @@ void Container::Refresh()
 
 void Container::drawLine(QPainter& painter, quint32 lineColor, double x1, double y1, double x2, double y2)
 {
-    painter.setPen(QPen(color(lineColor), 0));
-    painter.drawLine(QPoint(pixelsOfTwips(static_cast<float>(x1)), pixelsOfTwips(static_cast<float>(y1))),
-                     QPoint(pixelsOfTwips(static_cast<float>(x2)), pixelsOfTwips(static_cast<float>(y2))));
+    PersistentImage::drawLine(painter, color(lineColor),
+                              QPoint(pixelsOfTwips(static_cast<float>(x1)), pixelsOfTwips(static_cast<float>(y1))),
+                              QPoint(pixelsOfTwips(static_cast<float>(x2)), pixelsOfTwips(static_cast<float>(y2))));
     drawColor_ = lineColor;
 }
 
 void Container::Border(quint32 leftColor, quint32 topColor, quint32 rightColor, quint32 bottomColor)
 {
-    if (surface().isNull() || surface().image().size() != size())
+    if (surface().isNull() || surface().size() != size())
         clearSurface(backColor_);
     auto painter = surface().painter();
     if (!painter)
@@ -238,7 +238,7 @@ void Container::PaintPic(const QPixmap& picture, float x1, float y1)
 {
     if (picture.isNull())
         return;
-    if (surface().isNull() || surface().image().size() != size())
+    if (surface().isNull() || surface().size() != size())
         clearSurface(backColor_);
     auto painter = surface().painter();
     if (!painter)

@@ -109,7 +109,7 @@ void ControlBase::paintEvent(QPaintEvent*)
 
 void ControlBase::clearSurface(quint32 backColor)
 {
-    surface_.reset(size(), color(backColor));
+    surface_.reset(size(), color(backColor), devicePixelRatioF());
     update();
 }
 

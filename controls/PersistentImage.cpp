@@ -2,14 +2,14 @@
 
 #include <QFontMetrics>
 
-void PersistentImage::reset(const QSize& pixels, const QColor& back)
+void PersistentImage::reset(const QSize& pixels, const QColor& back, qreal devicePixelRatio)
 {
-    if (pixels.isEmpty()) {
+    if (pixels.isEmpty() || devicePixelRatio <= 0) {
         image_ = QImage();
         return;
     }
-    image_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    image_.setDevicePixelRatio(1.0);
+    image_ = QImage((QSizeF(pixels) * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image_.setDevicePixelRatio(devicePixelRatio);
     image_.fill(back);
 }
 
@@ -19,34 +19,37 @@ std::unique_ptr<QPainter> PersistentImage::painter()
         return nullptr;
     auto result = std::make_unique<QPainter>(&image_);
     result->setRenderHint(QPainter::Antialiasing, false);
-    result->setRenderHint(QPainter::TextAntialiasing, false);
+    result->setRenderHint(QPainter::TextAntialiasing, true);
     return result;
 }
 
 void PersistentImage::paintOn(QPainter& painter) const
 {
     if (!image_.isNull())
-        painter.drawImage(0, 0, image_);
-}
-
-QFont PersistentImage::aliasedFont(QFont font)
-{
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+        painter.drawImage(QPoint(0, 0), image_);
 }
 
 void PersistentImage::drawText(QPainter& painter, const QPoint& topLeft, const QString& text)
 {
-    painter.setFont(aliasedFont(painter.font()));
     painter.drawText(topLeft.x(), topLeft.y() + QFontMetrics(painter.font()).ascent(), text);
+}
+
+void PersistentImage::drawLine(QPainter& painter, const QColor& color, const QPoint& from, const QPoint& to)
+{
+    if (from.x() != to.x() && from.y() != to.y()) {
+        painter.setPen(QPen(color, 0));
+        painter.drawLine(from, to);
+        return;
+    }
+    painter.fillRect(QRect(from, to).normalized(), color);
 }
 
 double textWidthTwips(const QFont& font, const QString& text)
 {
-    return QFontMetrics(PersistentImage::aliasedFont(font)).horizontalAdvance(text) * 15.0;
+    return QFontMetrics(font).horizontalAdvance(text) * 15.0;
 }
 
 double textHeightTwips(const QFont& font)
 {
-    return QFontMetrics(PersistentImage::aliasedFont(font)).height() * 15.0;
+    return QFontMetrics(font).height() * 15.0;
 }

@@ -77,16 +77,24 @@ clsPoint pointOf(const clsLimit& limit, int position)
     return point ? *point : clsPoint();
 }
 
+// The graph prints its labels and captions in exact colours, without antialiasing: a
+// caption reads as its limit's colour, a label as the grid's, pixel for pixel.
+QFont exactFont(QFont font)
+{
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 } // namespace
 
 double ctlGraph::textWidth(const QFont& font, const QString& text) const
 {
-    return scale_.widthOfPixels(QFontMetrics(PersistentImage::aliasedFont(font)).horizontalAdvance(text), size());
+    return scale_.widthOfPixels(QFontMetrics(exactFont(font)).horizontalAdvance(text), size());
 }
 
 double ctlGraph::textHeight(const QFont& font, const QString& text) const
 {
-    const QFontMetrics metrics(PersistentImage::aliasedFont(font));
+    const QFontMetrics metrics(exactFont(font));
     return scale_.heightOfPixels(text.isEmpty() ? 0 : metrics.height(), size());
 }
 
@@ -98,7 +106,8 @@ void ctlGraph::printAt(QPainter& painter, const QPointF& position, const QString
     painter.resetTransform();
     painter.translate(at.toPoint());
     painter.rotate(-angle);
-    painter.setFont(font);
+    painter.setFont(exactFont(font));
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
     PersistentImage::drawText(painter, QPoint(0, 0), text);
     painter.restore();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 class QDialog;
 
 // Modal windows run through the dialog runner: the program's own calls exec();
@@ -16,3 +18,9 @@ DialogRunner& dialogRunner();
 DialogRunner* installDialogRunner(DialogRunner* runner);
 
 int runModal(QDialog& dialog);
+
+// A fixed-size dialog's frame: a title and a close button, no minimise, maximise or help.
+constexpr Qt::WindowFlags fixedDialogFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+}

@@ -1,5 +1,7 @@
 #include "core/MessageSink.h"
 
+#include "core/DialogRunner.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -13,6 +15,7 @@ public:
     MessageAnswer show(const MessageRequest& request) override
     {
         QMessageBox box(QApplication::activeWindow());
+        box.setWindowFlags(fixedDialogFlags());
         box.setText(request.text);
         box.setWindowTitle(request.title.isEmpty() ? QCoreApplication::applicationName() : request.title);
         box.setIcon(qtIcon(request.icon));

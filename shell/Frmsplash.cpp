@@ -4,13 +4,12 @@
 #include "core/ModuleApplication.h"
 #include "shell/BoldTahomaLabel.h"
 #include "shell/ScreenPlacement.h"
+#include "shell/SvgPicture.h"
 #include "shell/VersionText.h"
 
 #include <QEventLoop>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
-#include <QSvgRenderer>
 #include <QTimer>
 
 Frmsplash::Frmsplash(std::chrono::milliseconds wait)
@@ -22,18 +21,14 @@ Frmsplash::Frmsplash(std::chrono::milliseconds wait)
     picture1_ = new QLabel(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     placeWidget(picture1_, {0, 0, 4470, 5025});
-    QPixmap picture(picture1_->size());
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        QSvgRenderer(QStringLiteral(":/shell/pictures/splash.svg")).render(&painter);
-    }
-    picture1_->setPixmap(picture);
+    picture1_->setPixmap(QPixmap::fromImage(svgPicture(QStringLiteral("splash"), picture1_->size(), devicePixelRatioF())));
 
     lblVersion_ = boldTahomaLabel(QStringLiteral("lblVersion"), QString(), 8.25, {3600, 4800, 855, 255}, picture1_);
     lblVersion_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // Light enough to read on the picture's dark foot, and clear of its edge.
+    lblVersion_->setIndent(6);
     QPalette grey = lblVersion_->palette();
-    grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    grey.setColor(QPalette::WindowText, QColor(0xC8, 0xC8, 0xC8));
     lblVersion_->setPalette(grey);
 
     lblAlphaVersion_ =

@@ -3,17 +3,17 @@
 #include "controls/Container.h"
 #include "controls/Link.h"
 #include "controls/TwipsGeometry.h"
+#include "core/DialogRunner.h"
 #include "core/ModuleApplication.h"
 #include "shell/BoldTahomaLabel.h"
 #include "shell/RtfReader.h"
 #include "shell/ScreenPlacement.h"
+#include "shell/SvgPicture.h"
 
 #include <QDesktopServices>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSvgRenderer>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QUrl>
@@ -25,7 +25,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Quendrix..."));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlags(fixedDialogFlags());
     setFixedSize(twipsToPixels(6975), twipsToPixels(6990));
 
     auto* picture1 = new QLabel(this);
@@ -38,13 +38,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
     auto* picture2 = new QLabel(picture1);
     picture2->setObjectName(QStringLiteral("Picture2"));
     placeWidget(picture2, {0, 0, 1890, 1215});
-    QPixmap logo(picture2->size());
-    logo.fill(Qt::white);
-    {
-        QPainter painter(&logo);
-        QSvgRenderer(QStringLiteral(":/shell/pictures/logo.svg")).render(&painter);
-    }
-    picture2->setPixmap(logo);
+    picture2->setPixmap(QPixmap::fromImage(svgPicture(QStringLiteral("logo"), picture2->size(), devicePixelRatioF())));
     boldTahomaLabel(QStringLiteral("Label1"), QStringLiteral("Quendrix"), 18, {1920, -15, 3615, 375}, picture1);
     boldTahomaLabel(QStringLiteral("Label4"), QStringLiteral("Holmvak selection program"), 9.75, {1950, 375, 3495, 255}, picture1);
 

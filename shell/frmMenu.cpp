@@ -4,6 +4,7 @@
 #include "core/DialogRunner.h"
 #include "core/ModuleApplication.h"
 #include "shell/ModuleBlend.h"
+#include "shell/SvgPicture.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -29,15 +29,10 @@ const SystemCursor& systemCursor()
     return cursor;
 }
 
-// A picture of the start menu at its design size in twips, on white.
-QImage picture(const char* name, double widthTwips, double heightTwips)
+// A picture of the start menu at its design size in twips.
+QImage picture(const char* name, double widthTwips, double heightTwips, qreal devicePixelRatio)
 {
-    QImage image(twipsToPixels(widthTwips), twipsToPixels(heightTwips), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QSvgRenderer renderer(QStringLiteral(":/shell/pictures/%1.svg").arg(QString::fromLatin1(name)));
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
+    return svgPicture(QString::fromLatin1(name), QSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips)), devicePixelRatio);
 }
 
 } // namespace
@@ -125,10 +120,11 @@ frmMenu::frmMenu(QWidget* owner, const CursorProvider* provider)
     QWidget::setTabOrder(choices_[1], choices_[2]);
     QWidget::setTabOrder(choices_[2], choices_[0]);
     choices_[1]->setFocus();
-    imageOff_ = {picture("choice_close_off", 1935, 690), picture("choice_standard_off", 5580, 3405),
-                 picture("choice_inverter_off", 5190, 3390)};
-    imageOn_ = {picture("choice_close_on", 1935, 690), picture("choice_standard_on", 5580, 3405),
-                picture("choice_inverter_on", 5160, 3375)};
+    const qreal ratio = devicePixelRatioF();
+    imageOff_ = {picture("choice_close_off", 1935, 690, ratio), picture("choice_standard_off", 5580, 3405, ratio),
+                 picture("choice_inverter_off", 5190, 3390, ratio)};
+    imageOn_ = {picture("choice_close_on", 1935, 690, ratio), picture("choice_standard_on", 5580, 3405, ratio),
+                picture("choice_inverter_on", 5160, 3375, ratio)};
 
     const struct {
         const char* text;
@@ -197,9 +193,9 @@ void frmMenu::Timer2_Timer()
 
 QRgb frmMenu::pictureColorAt(int index, const QPoint& globalPosition) const
 {
-    const QPoint local = choices_[index]->mapFromGlobal(globalPosition);
     const QImage& image = choices_[index]->image();
-    return image.valid(local) ? image.pixel(local) : qRgb(255, 255, 255);
+    const QPoint device = (QPointF(choices_[index]->mapFromGlobal(globalPosition)) * image.devicePixelRatio()).toPoint();
+    return image.valid(device) ? image.pixel(device) : qRgb(255, 255, 255);
 }
 
 void frmMenu::Timer1_Timer()

@@ -1,4 +1,5 @@
 #include "ClassicPalette.h"
+#include "InkPixels.h"
 #include "EnvelopeFixture.h"
 #include "controls/ContainerOld.h"
 
@@ -24,7 +25,7 @@ protected:
         QPoint corner(image.width(), image.height());
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                if (image.pixelColor(x, y) == bgr(0x0000FF))
+                if (isInkOf(image.pixelColor(x, y), bgr(0x0000FF), frame.color(frame.BackColor())))
                     corner = QPoint(std::min(corner.x(), x), std::min(corner.y(), y));
             }
         }
@@ -55,7 +56,7 @@ TEST_F(ContainerOldTest, CaptionPositions)
 
 TEST_F(ContainerOldTest, CaptionIsDrawnOnlyWhileVisibleAndHidingClearsIt)
 {
-    EXPECT_EQ(countPixels(frame.surfaceImage(), bgr(0x0000FF)), 0);
+    EXPECT_EQ(captionCorner(), QPoint(frame.surfaceImage().width(), frame.surfaceImage().height())); // no blue ink
     frame.setCaptionText(QStringLiteral("Export"));
     frame.setCaptionVisible(true);
     const QPoint corner = captionCorner();
@@ -65,7 +66,7 @@ TEST_F(ContainerOldTest, CaptionIsDrawnOnlyWhileVisibleAndHidingClearsIt)
     EXPECT_GE(corner.y(), 2);
     EXPECT_LE(corner.y(), 12);
     frame.setCaptionVisible(false);
-    EXPECT_EQ(countPixels(frame.surfaceImage(), bgr(0x0000FF)), 0);
+    EXPECT_EQ(captionCorner(), QPoint(frame.surfaceImage().width(), frame.surfaceImage().height())); // no blue ink
 }
 
 TEST_F(ContainerOldTest, ClientRectangleFromTheOuterSize)

@@ -219,3 +219,74 @@ TEST_F(ContainerTest, ResizeRedrawsThenRaisesResize)
 }
 
 } // namespace
+
+namespace {
+
+// Runs at the screen's device-pixel ratio: 1 in the plain run, 2 in the run under
+// QT_SCALE_FACTOR=2. The frame keeps its pixels in logical units; the caption is smooth.
+TEST(DevicePixelRatioTest, CaptionIsSmoothAndTheFrameKeepsItsPixels)
+{
+    useClassicPalette();
+    Container frame(QStringLiteral("Frame1"));
+    frame.Move(0, 0, 1500, 375); // 100 × 25 px; border lines at x 0 and 98, y 0 and 23
+    frame.setBackColor(0xFFFFFF);
+    frame.setBorderVisible(true);
+    frame.setBordersColor(0x0000FF);
+    frame.setCaptionForeColor(0x000000);
+    frame.setFont(QFont(QStringLiteral("Tahoma"), 8));
+    frame.setCaptionText(QStringLiteral("Group by"));
+    frame.setCaptionVisible(true);
+
+    const qreal ratio = frame.devicePixelRatioF();
+    const QImage image = frame.surfaceImage();
+    ASSERT_EQ(image.devicePixelRatio(), ratio);
+    ASSERT_EQ(image.size(), (QSizeF(100, 25) * ratio).toSize());
+    const int r = qRound(ratio);
+    auto logical = [&](int x, int y) { // every device pixel of a logical pixel, or invalid when they differ
+        const QColor first = image.pixelColor(x * r, y * r);
+        for (int dy = 0; dy < r; ++dy)
+            for (int dx = 0; dx < r; ++dx)
+                if (image.pixelColor(x * r + dx, y * r + dy) != first)
+                    return QColor();
+        return first;
+    };
+    const QColor red(255, 0, 0);
+    for (int y = 0; y <= 23; ++y) {
+        EXPECT_EQ(logical(0, y), red) << "left line, y " << y;
+        EXPECT_EQ(logical(98, y), red) << "right line, y " << y;
+        if (y > 0 && y < 23) {
+            EXPECT_EQ(logical(97, y), Qt::white) << "inside the right line, y " << y;
+        }
+    }
+    for (int x = 0; x <= 98; ++x) {
+        EXPECT_EQ(logical(x, 0), red) << "top line, x " << x;
+        EXPECT_EQ(logical(x, 23), red) << "bottom line, x " << x;
+    }
+
+    // The caption: its ink where the font puts it, with blended edges.
+    QRect ink;
+    int blended = 0;
+    for (int y = r; y < 23 * r; ++y) {
+        for (int x = r; x < 97 * r; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == Qt::white)
+                continue;
+            ink |= QRect(x, y, 1, 1);
+            if (c != Qt::black)
+                ++blended;
+        }
+    }
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(blended, 0);
+    const QFontMetrics metrics(frame.Font());
+    const QRect glyphs = metrics.tightBoundingRect(QStringLiteral("Group by"));
+    const QPointF position = frame.captionPosition(textWidthTwips(frame.Font(), "Group by"), textHeightTwips(frame.Font())) / 15;
+    const QRectF expected = glyphs.translated(position.toPoint() + QPoint(0, metrics.ascent()));
+    const QRectF found(QPointF(ink.topLeft()) / ratio, QSizeF(ink.size()) / ratio);
+    EXPECT_NEAR(found.left(), expected.left(), 1.5);
+    EXPECT_NEAR(found.top(), expected.top(), 1.5);
+    EXPECT_NEAR(found.width(), expected.width(), 2);
+    EXPECT_NEAR(found.height(), expected.height(), 2);
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "ClassicPalette.h"
+#include "InkPixels.h"
 #include "controls/ctlBtn.h"
 
 #include <QApplication>
@@ -32,16 +33,19 @@ public:
     }
 
     // The colour of the caption's pixels (the first pixel that is neither face nor border).
+    // The caption's colour: its ink where a glyph covers a pixel (nearly) whole, farthest from the face.
     QColor captionColour() const
     {
         const QImage image = button->appearance();
+        const QColor face(0xD4, 0xD0, 0xC8);
+        QColor ink;
         for (int y = 3; y < image.height() - 3; ++y) {
             for (int x = 3; x < image.width() - 3; ++x) {
-                if (image.pixelColor(x, y) != QColor(0xD4, 0xD0, 0xC8))
-                    return image.pixelColor(x, y);
+                if (!ink.isValid() || colourDistance(image.pixelColor(x, y), face) > colourDistance(ink, face))
+                    ink = image.pixelColor(x, y);
             }
         }
-        return {};
+        return ink == face ? QColor() : ink;
     }
 
     QWidget window;
@@ -125,11 +129,11 @@ TEST_F(ctlBtnTest, BorderAndCaptionPixels)
     button->setForeColor(0x0000FF);
     EXPECT_EQ(button->appearance().pixelColor(0, 0), silver);
     EXPECT_EQ(button->appearance().pixelColor(button->width() - 1, button->height() - 1), silver);
-    EXPECT_EQ(captionColour(), QColor(255, 0, 0));
+    EXPECT_LE(colourDistance(captionColour(), QColor(255, 0, 0)), 8);
 
     button->setEnabledFlag(false);
     EXPECT_EQ(button->appearance().pixelColor(0, 0), QColor(0x80, 0x80, 0x80));
-    EXPECT_EQ(captionColour(), QColor(0x80, 0x80, 0x80));
+    EXPECT_LE(colourDistance(captionColour(), QColor(0x80, 0x80, 0x80)), 8);
     button->setEnabledFlag(true);
 
     button->setFocus(Qt::TabFocusReason);
