@@ -181,7 +181,7 @@ INSERT INTO tDictionary (fLanguageID, fVariableName, fText) VALUES
   ('it-IT', 'mdimain.menu.tools.export.cps', '&Risultati della selezione'),
   ('it-IT', 'mdimain.menu.tools.export.polynomials', '&Coefficienti dei polinomi'),
   ('it-IT', 'mdimain.menu.tools.copytoclipboard', '&Copia negli appunti'),
-  ('it-IT', 'mdimain.menu.window', '&Finestra'),
+  ('it-IT', 'mdimain.menu.window', 'Fi&nestra'),
   ('it-IT', 'mdimain.menu.window.cascade', 'Sovrapponi'),
   ('it-IT', 'mdimain.menu.window.tileHorinzontal', 'Affianca orizzontalmente'),
   ('it-IT', 'mdimain.menu.window.tilevertical', 'Affianca verticalmente'),

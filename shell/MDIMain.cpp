@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 const char* const keyProperty = "windowKey";
@@ -487,11 +489,25 @@ void MDIMain::Traduci()
     frameResize->setToolTip(read("ToolbarSelection.buttons.frameresize", frameResize->toolTip()));
 
     cmbGroupBy_->setCaptionText(read("mdimain.cmbgroupby.captiontext", cmbGroupBy_->CaptionText()));
+    fitGroupByCaption();
     const QString groupTag1 = cmbGroupBy_->Tag1();
     cmbGroupBy_->setTag1(QStringLiteral("0|") + read("mdimain.cmbgroupby.item00", GetKeyValue(QStringLiteral("0"), groupTag1))
                          + QStringLiteral(";1|") + read("mdimain.cmbgroupby.item01", GetKeyValue(QStringLiteral("1"), groupTag1)));
     cmbGroupBy_->setTextText(GetKeyValue(cmbGroupBy_->Key(), cmbGroupBy_->Tag1()));
     statusBar1_->setText(read("general.variable01", statusBar1_->text()));
+}
+
+void MDIMain::fitGroupByCaption()
+{
+    // The design width holds the English caption; a longer translation widens the caption
+    // and the field with it, so that neither the caption nor the text is cut.
+    constexpr double designCaptionWidth = 795;
+    constexpr double designFieldWidth = 2655;
+    constexpr double captionMargin = 90;
+    const double captionWidth =
+        std::max(designCaptionWidth, textWidthTwips(cmbGroupBy_->CaptionFont(), cmbGroupBy_->CaptionText()) + captionMargin);
+    cmbGroupBy_->setWidth(designFieldWidth - designCaptionWidth + captionWidth);
+    cmbGroupBy_->setCaptionWidth(captionWidth);
 }
 
 void MDIMain::populateLanguages()

@@ -120,6 +120,7 @@ private:
     void rebuildWindowList();
     void timerBlinking_Timer();
     void picBand1_Resize();
+    void fitGroupByCaption();
     void ctlCombo1_KeysSelect(const QString& Keys, const QString& Descriptions);
     void cmbGroupBy_KeyChange(const QString& Key);
     void cmbmeasureunits_KeyChange(const QString& Key);

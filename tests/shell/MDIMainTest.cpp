@@ -2,6 +2,7 @@
 #include "tests/shell/ScriptedDialogRunner.h"
 
 #include "controls/AdvanceText.h"
+#include "controls/PersistentImage.h"
 #include "core/ProgramFolder.h"
 #include "shell/frmMenu.h"
 
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
@@ -224,6 +227,30 @@ TEST_F(MDIMainTest, TraduciSetsEveryRowInTheLanguage)
     check(false);
     main->mnu_tools_language_items_Click(1); // de-DE comes first by code
     check(true);
+}
+
+// In every language: one access key per menu of the menu bar, and the group-by caption
+// whole beside a text part as wide as the design's.
+TEST_F(MDIMainTest, EveryLanguageHasDistinctAccessKeysAndAWholeGroupByCaption)
+{
+    const double textPart = main->cmbGroupBy()->Width() - main->cmbGroupBy()->CaptionWidth();
+    for (int index = 1; index <= main->mnu_tools_language_items().size(); ++index) {
+        main->mnu_tools_language_items_Click(index);
+        const QString language = main->mnu_tools_language_items()[index - 1]->data().toString();
+        QSet<QChar> keys;
+        for (QAction* menu : main->menuBar()->actions()) {
+            const qsizetype amp = menu->text().indexOf('&');
+            if (amp < 0 || amp + 1 >= menu->text().size())
+                continue;
+            const QChar key = menu->text()[amp + 1].toLower();
+            EXPECT_FALSE(keys.contains(key)) << language.toStdString() << ": " << menu->text().toStdString();
+            keys.insert(key);
+        }
+        const AdvanceText& groupBy = *main->cmbGroupBy();
+        EXPECT_LE(textWidthTwips(groupBy.CaptionFont(), groupBy.CaptionText()) + 30, groupBy.CaptionWidth())
+            << language.toStdString();
+        EXPECT_EQ(groupBy.Width() - groupBy.CaptionWidth(), textPart) << language.toStdString();
+    }
 }
 
 TEST_F(MDIMainTest, LanguageMenuListsTheTableAndAClickSavesAndTranslates)
