@@ -5,7 +5,9 @@
 #include "core/MessageSink.h"
 #include "core/Numbers.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -315,9 +317,15 @@ void AdvanceText::setTextFont(const QFont& font)
 
 void AdvanceText::applyTextColors()
 {
+    // The colours of an enabled field; a disabled one shows the platform's disabled colours.
     QPalette palette = txt_->palette();
-    palette.setColor(QPalette::Text, color(textForeColor_));
-    palette.setColor(QPalette::Base, color(textBackColor_));
+    const QPalette platform = QApplication::palette(txt_);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, color(textForeColor_));
+        palette.setColor(group, QPalette::Base, color(textBackColor_));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Text, platform.color(QPalette::Disabled, QPalette::Text));
+    palette.setColor(QPalette::Disabled, QPalette::Base, platform.color(QPalette::Disabled, QPalette::Base));
     txt_->setPalette(palette);
 }
 
@@ -470,9 +478,13 @@ void AdvanceText::Refresh()
         button_->setLeft(w + text_->BorderRightGap() - button_->InternalWidth());
         w -= button_->Width();
         if (!buttonPicture_.isNull()) {
-            const qint32 x1 = halfOf(button_->Width()) - halfOf(buttonPicture_.width() * TwipsPerPixel);
-            const qint32 y1 = halfOf(button_->Height()) - halfOf(buttonPicture_.height() * TwipsPerPixel);
-            button_->PaintPic(buttonPicture_, static_cast<float>(x1), static_cast<float>(y1));
+            const QSizeF pictureSize = buttonPicture_.deviceIndependentSize();
+            const qint32 x1 = halfOf(button_->Width()) - halfOf(pictureSize.width() * TwipsPerPixel);
+            const qint32 y1 = halfOf(button_->Height()) - halfOf(pictureSize.height() * TwipsPerPixel);
+            // A disabled field shows its picture as the platform shows a disabled icon.
+            const QPixmap shown = enabled ? buttonPicture_
+                                          : QIcon(buttonPicture_).pixmap(pictureSize.toSize(), devicePixelRatioF(), QIcon::Disabled);
+            button_->PaintPic(shown, static_cast<float>(x1), static_cast<float>(y1));
         }
     }
     button_->setVisible(buttonVisible_);

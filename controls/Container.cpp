@@ -184,6 +184,14 @@ QPointF Container::captionPosition(double textWidth, double textHeight) const
     }
 }
 
+void Container::setEnabledFlag(bool enabled)
+{
+    const bool changed = enabled != Enabled();
+    ControlBase::setEnabledFlag(enabled);
+    if (changed && captionVisible_)
+        Refresh();
+}
+
 void Container::Refresh()
 {
     clearSurface(backColor_);
@@ -193,7 +201,7 @@ void Container::Refresh()
     if (captionVisible_) {
         const QPointF position = captionPosition(textWidthTwips(font(), captionText_), textHeightTwips(font()));
         painter->setFont(font());
-        painter->setPen(color(captionForeColor_));
+        painter->setPen(Enabled() ? color(captionForeColor_) : palette().color(QPalette::Disabled, QPalette::WindowText));
         PersistentImage::drawText(*painter, QPoint(pixelsOfTwips(position.x()), pixelsOfTwips(position.y())),
                                   captionText_);
         drawColor_ = captionForeColor_;

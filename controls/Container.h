@@ -36,6 +36,9 @@ class Container : public ControlBase
 public:
     explicit Container(const QString& name, QWidget* parent = nullptr);
 
+    // A disabled frame draws its caption in the platform's disabled text colour.
+    void setEnabledFlag(bool enabled) override;
+
     // The controls placed inside, in the order they were added.
     QList<QWidget*> Controls() const;
 

@@ -28,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QStatusBar>
 #include <QTabBar>
@@ -65,6 +66,20 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The drop-down arrow on a band field's button.
+QPixmap dropDownArrow(qreal devicePixelRatio)
+{
+    QPixmap arrow((QSizeF(7, 4) * devicePixelRatio).toSize());
+    arrow.setDevicePixelRatio(devicePixelRatio);
+    arrow.fill(Qt::transparent);
+    QPainter painter(&arrow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(7, 0), QPointF(3.5, 4)}));
+    return arrow;
+}
+
 void setupBandField(AdvanceText& field, const QString& tag1, const QString& text, const QString& caption,
                     double captionWidth, const QFont& captionFont, quint32 captionForeColor, const QString& toolTip)
 {
@@ -87,6 +102,7 @@ void setupBandField(AdvanceText& field, const QString& tag1, const QString& text
     field.setCaptionForeColor(captionForeColor);
     field.setButtonVisible(true);
     field.setButtonWidth(225);
+    field.setButtonPicture(dropDownArrow(field.devicePixelRatioF()));
     field.setToolTipText(toolTip);
 }
 
@@ -285,7 +301,12 @@ void MDIMain::buildCoolBar()
 
     picBand1_ = new QWidget(band1);
     picBand1_->setObjectName(QStringLiteral("picBand1"));
-    picBand1_->setFixedSize(twipsToPixels(13125), twipsToPixels(405));
+    // The band's design width is a wish, not a floor: the window may be narrower (tiled to
+    // half a small screen), and the band's right end is then out of sight.
+    picBand1_->setFixedHeight(twipsToPixels(405));
+    picBand1_->resize(twipsToPixels(13125), twipsToPixels(405));
+    picBand1_->setMinimumWidth(0);
+    picBand1_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     band1->addWidget(picBand1_);
 
     for (int i = 0; i < 2; ++i) {
@@ -381,6 +402,11 @@ void MDIMain::buildCoolBar()
         tabStrip_->setCurrentIndex(index);
         TabStrip_Click();
     });
+}
+
+QMenu* MDIMain::createPopupMenu()
+{
+    return nullptr; // the tool bands cannot be hidden: no menu of them
 }
 
 void MDIMain::buildStatusBar()

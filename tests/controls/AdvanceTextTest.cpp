@@ -1,7 +1,9 @@
 #include "ClassicPalette.h"
+#include "InkPixels.h"
 #include "DecimalSeparator.h"
 #include "controls/AdvanceText.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -134,23 +136,46 @@ TEST_F(AdvanceTextTest, WorkedLayouts)
     EXPECT_EQ(value.textPart()->Width(), 2295 - 1260);
 }
 
-TEST_F(AdvanceTextTest, DisabledFieldDrawsLightGreyBorders)
+// Disabled: light grey text borders, and caption, text and button picture in the platform's
+// disabled colours; enabled again, the field's own colours come back.
+TEST_F(AdvanceTextTest, DisabledFieldShowsThePlatformsDisabledLook)
 {
     AdvanceText field(QStringLiteral("txtTED"));
     field.setTextBordersColor(0x0000FF);
     field.setCaptionVisible(true);
     field.setCaptionWidth(1260);
+    field.setCaptionForeColor(0x0000FF);
+    field.setTextForeColor(0xFF0000);
+    QPixmap picture(4, 4);
+    picture.fill(Qt::black);
+    field.setButtonPicture(picture);
+    field.setButtonVisible(true);
     field.Move(0, 0, 5415, 285);
+    auto inkOf = [](const QImage& image, const QColor& colour) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += colourDistance(image.pixelColor(x, y), colour) < 40;
+        return count;
+    };
+    const QColor red(255, 0, 0);
+    const QColor disabledText = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
     // Text is 4155 x 285 twips: right line at 4145 -> 276 px, bottom line at 275 -> 18 px.
     const QPoint linePixels[] = {{0, 5}, {50, 0}, {276, 5}, {50, 18}};
-    field.setEnabledFlag(false);
-    for (const QPoint& p : linePixels)
-        EXPECT_EQ(field.textPart()->surfaceImage().pixelColor(p), QColor(0xC0, 0xC0, 0xC0)) << p.x() << "," << p.y();
-    EXPECT_FALSE(field.textBox()->isEnabled());
-    field.setEnabledFlag(true);
-    for (const QPoint& p : linePixels)
-        EXPECT_EQ(field.textPart()->surfaceImage().pixelColor(p), QColor(255, 0, 0)) << p.x() << "," << p.y();
-    EXPECT_TRUE(field.textBox()->isEnabled());
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "enabled again" : "disabled");
+        field.setEnabledFlag(enabled);
+        for (const QPoint& p : linePixels)
+            EXPECT_EQ(field.textPart()->surfaceImage().pixelColor(p), enabled ? red : QColor(0xC0, 0xC0, 0xC0))
+                << p.x() << "," << p.y();
+        EXPECT_EQ(field.textBox()->isEnabled(), enabled);
+        EXPECT_EQ(inkOf(field.captionPart()->surfaceImage(), red) > 0, enabled);
+        EXPECT_EQ(inkOf(field.captionPart()->surfaceImage(), disabledText) > 0, !enabled);
+        const QPalette shown = field.textBox()->palette();
+        EXPECT_EQ(shown.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text),
+                  enabled ? QColor(0, 0, 255) : QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+        EXPECT_EQ(inkOf(field.buttonPart()->surfaceImage(), Qt::black) > 0, enabled);
+    }
 }
 
 TEST_F(AdvanceTextTest, UnitCaptionTextChangeComesBeforeTheNewLayout)

@@ -174,6 +174,17 @@ TEST_F(MDIMainTest, CommandsFollowTheOpenWindows)
     check(ClosedAgain, "after the window closed");
 }
 
+// Tiled to half a 1366-pixel screen, the window keeps its menus and commands.
+TEST_F(MDIMainTest, WindowFitsHalfASmallScreen)
+{
+    EXPECT_LE(main->minimumSizeHint().width(), 1366 / 2);
+    main->show();
+    main->resize(1366 / 2, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->width(), 1366 / 2);
+    EXPECT_TRUE(main->toolbarButton("newselection")->isVisible());
+}
+
 TEST_F(MDIMainTest, TabClickActivatesTheWindowOfItsKeyOnly)
 {
     main->OpenSelectionWindow(SelectionWindow::Standard);
