@@ -4,6 +4,7 @@
 #include "core/DialogRunner.h"
 #include "core/ModuleApplication.h"
 #include "shell/ModuleBlend.h"
+#include "shell/ScreenPlacement.h"
 #include "shell/SvgPicture.h"
 
 #include <QApplication>
@@ -168,7 +169,7 @@ bool frmMenu::isHighlighted(int index) const
 void frmMenu::showEvent(QShowEvent* event)
 {
     if (QWidget* owner = parentWidget())
-        move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        centreOnOwner(*this, *owner);
     QDialog::showEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,28 @@ TEST(StartMenuTest, ClicksAndEscapeSetTheChoice)
         EXPECT_EQ(MenuChoice(), c.choice);
         EXPECT_FALSE(menu.isVisible());
         EXPECT_FALSE(menu.isTracking());
+    }
+}
+
+// Centred on its owner, and kept on the owner's screen when the owner is small or near an edge.
+TEST(StartMenuTest, OpensCentredOnItsOwnerWithinTheScreen)
+{
+    QWidget owner;
+    const QRect area = owner.screen()->availableGeometry();
+    const struct {
+        QRect owner;
+        bool centred;
+    } cases[] = {{area, true}, {QRect(area.topLeft(), QSize(200, 150)), false}};
+    for (const auto& c : cases) {
+        owner.setGeometry(c.owner);
+        owner.show();
+        frmMenu menu(&owner);
+        menu.show();
+        EXPECT_TRUE(area.contains(menu.frameGeometry())) << c.owner.width();
+        if (c.centred) {
+            EXPECT_LE((menu.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
+        }
+        menu.done(0);
     }
 }
 
