@@ -233,7 +233,11 @@ QList<ChoicePicture*> frmMenu::keyboardOrder() const
 void frmMenu::keyPressEvent(QKeyEvent* event)
 {
     const QList<ChoicePicture*> order = keyboardOrder();
-    const auto focused = static_cast<int>(order.indexOf(static_cast<ChoicePicture*>(focusWidget())));
+    int focused = -1;
+    for (int i = 0; i < order.size(); ++i) {
+        if (order[i] == focusWidget())
+            focused = i;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         pictureChoices_Click(0);
