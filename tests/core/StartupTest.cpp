@@ -75,9 +75,9 @@ TEST_F(StartupTest, AccountFromTheSettingsReachesTheCatalogueUnchanged)
     QSettings settings;
     settings.setValue("Database/User", "engineer");
     settings.setValue("Database/Password", "pa;ss");
-    const bool started = Main(windows, lockPath());
+    const StartOutcome outcome = Main(windows, lockPath());
     settings.remove("Database");
-    EXPECT_TRUE(started);
+    EXPECT_EQ(outcome, StartOutcome::Started);
     EXPECT_TRUE(messages.requests.isEmpty());
     EXPECT_TRUE(windows.mainShown);
 }
