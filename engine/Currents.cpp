@@ -20,6 +20,8 @@ void require(double input, const char* what)
 
 // The motor current at the operating point, and the catalogue's full-load and
 // locked-rotor currents referred to the chosen voltage (400 V at 50 Hz, else 460 V).
+// Each step reports its own failure: a voltage of 0 fails both and gives two "Error..."
+// messages, one per step, by choice.
 void CompressorCalculation::currents()
 {
     auto number = [&](const char* symbol) { return values_.number(QString::fromLatin1(symbol)); };

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "engine/CheckedArithmetic.h"
+#include "engine/EconomizerCycle.h"
 #include "engine/PolynomialEvaluation.h"
 #include "engine/RefrigerantStates.h"
 #include "engine/ResultValues.h"
@@ -11,7 +12,8 @@
 
 // The economized cycle of one compressor: the port state, the search for the economizer
 // flow, and the economized power, current, oil cooling and COP. A failing step ends
-// the calculation; the frame reports it.
+// the calculation; the frame reports it. A cycle that fails during the search leaves
+// the result values as they were before this stage.
 void clsSelections::CalculateEconomizer(clsCompressor& ccps, clsRefprop& oRefprop)
 {
     ResultValues v(ccps.Variables());
@@ -41,6 +43,7 @@ void clsSelections::CalculateEconomizer(clsCompressor& ccps, clsRefprop& oRefpro
         }
     }
 
+    const std::vector<clsVariable> beforeEconomizer = v.snapshot();
     add("Mev", [&] { return checked::divide(number("Q0") * 3600, number("Hga") - number("H3")); });
     add("T2Iso", [&] { return states.temperatureFromEntropy(number("Pc"), number("Sga")); });
     add("H2Iso", [&] { return states.enthalpyFromEntropy(number("Pc"), number("Sga")); });
@@ -69,12 +72,23 @@ void clsSelections::CalculateEconomizer(clsCompressor& ccps, clsRefprop& oRefpro
     add("Meco", [&] { return number("Mev") * 0.01; });
     v.addValue(QStringLiteral("EcoOK"), true);
     v.addValue(QStringLiteral("EcoModel"), QStringLiteral("Impossible"));
+    bool cycleFailed = false;
     step("economizer search", [&] {
-        if (mode == 1)
-            Eco_Automatic(ccps, oRefprop);
-        else
-            Eco_Q0(ccps, oRefprop);
+        try {
+            if (mode == 1)
+                Eco_Automatic(ccps, oRefprop);
+            else
+                Eco_Q0(ccps, oRefprop);
+        } catch (const EconomizerCycleFault& failure) {
+            // No economized result is better than one that belongs to no cycle: the
+            // compressor keeps its results without economizer and one message says why.
+            v.restore(beforeEconomizer);
+            steps.reportFault(QStringLiteral("economizer cycle"), QString::fromStdString(failure.what()));
+            cycleFailed = true;
+        }
     });
+    if (cycleFailed)
+        return;
 
     add("PtaEco", [&] {
         double ptaEco = number("Pta")

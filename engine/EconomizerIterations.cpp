@@ -13,21 +13,27 @@
 
 namespace {
 
-// Each search gives up after this many passes instead of running until the user aborts.
-constexpr int searchPassLimit = 500;
+// The pass limits bound a search that would otherwise run until the user aborts; they
+// must not decide outcomes. The capacity search's step shrinks with its distance from
+// the target, so a target a few hundredths of a kW above Q0 takes several hundred passes.
+constexpr int capacitySearchPassLimit = 5000;
+constexpr int approachSearchPassLimit = 500;
 
 const QString message26 = QStringLiteral("messages.message26");
 
 class PassCount
 {
 public:
+    explicit PassCount(int limit) : limit_(limit) {}
+
     void next()
     {
-        if (++passes_ > searchPassLimit)
+        if (++passes_ > limit_)
             throw EconomizerStop("the economizer search does not converge");
     }
 
 private:
+    int limit_;
     int passes_ = 0;
 };
 
@@ -71,7 +77,7 @@ void clsSelections::Eco_Q0(clsCompressor& ccps, clsRefprop& oRefprop)
         double delta = 20;
         v.set("EcoOK", 0.0);
 
-        PassCount passes;
+        PassCount passes(capacitySearchPassLimit);
         while (std::abs(delta) > 0.05) {
             passes.next();
             v.set("meco", number("meco") * (x * diff / 10 + 1));
@@ -147,7 +153,7 @@ void clsSelections::Eco_Automatic(clsCompressor& ccps, clsRefprop& oRefprop)
             setMeco([&] { return number("meco") * (checked::divide(d, number("Eco")) - 1); });
             attempt([&] { v.set("EcoOK", 0.0); });
 
-            PassCount passes;
+            PassCount passes(approachSearchPassLimit);
             while (std::abs(delta) > 0.01) {
                 passes.next();
                 setMeco([&] { return number("meco") * (x * delta / 10 + 1); });
@@ -177,7 +183,7 @@ void clsSelections::Eco_Automatic(clsCompressor& ccps, clsRefprop& oRefprop)
         attempt([&] { v.set("EcoOK", 0.0); });
         attempt([&] { v.set("EcoModel", QStringLiteral("Tank")); });
         setMeco([&] { return 5 * number("meco"); });
-        PassCount passes;
+        PassCount passes(approachSearchPassLimit);
         while (std::abs(delta) > 0.01) {
             if (AbortSelection())
                 return;

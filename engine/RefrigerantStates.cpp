@@ -69,7 +69,7 @@ double RefrigerantStates::entropyFromEnthalpy(double pressure, double enthalpy) 
 
 double RefrigerantStates::saturatedLiquidEnthalpy(double pressure) const
 {
-    return enthalpy(bubbleTemperature(pressure) - 1e-4, pressure);
+    return enthalpy(bubbleTemperature(pressure), pressure);
 }
 
 QString RefrigerantStates::refrigerant() const

@@ -24,8 +24,8 @@ public:
     double temperatureFromEntropy(double pressure, double entropy) const;    // Temperature(P, 1, 2, s, 4)
     double enthalpyFromEntropy(double pressure, double entropy) const;       // Enthalpy(P, 1, s, 4)
     double entropyFromEnthalpy(double pressure, double enthalpy) const;      // Entropy(P, 1, h, 3)
-    // The saturated liquid at a pressure: the liquid a tenth of a millikelvin below its
-    // bubble temperature, so that the flash cannot land on the vapour side of the line.
+    // The saturated liquid at a pressure: the flash at the bubble temperature, which the
+    // property library answers with the liquid side of the line.
     double saturatedLiquidEnthalpy(double pressure) const;
 
     QString refrigerant() const;

@@ -41,3 +41,20 @@ void ResultValues::set(const QString& symbol, const Variant& value)
         throw CalculationFault(QStringLiteral("the result value %1 is missing").arg(symbol));
     variable->setValue(value);
 }
+
+std::vector<clsVariable> ResultValues::snapshot() const
+{
+    std::vector<clsVariable> values;
+    values.reserve(static_cast<size_t>(variables_.Count()));
+    for (const clsVariable* variable : variables_)
+        values.push_back(*variable);
+    return values;
+}
+
+void ResultValues::restore(const std::vector<clsVariable>& values)
+{
+    variables_.Clear();
+    for (const clsVariable& variable : values)
+        variables_.add(variable.Name(), variable.value(), variable.Description(), variable.UnitMeasuretext(),
+                       variable.Tag());
+}

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "model/Variant.h"
+#include "model/clsVariable.h"
 
 #include <QString>
+
+#include <vector>
 
 class clsVariables;
 
@@ -30,6 +33,10 @@ public:
 
     // Changes the value of an existing symbol, keeping its place, description and unit.
     void set(const QString& symbol, const Variant& value);
+
+    // Copies of every value as it stands, in order; restore() puts exactly those back.
+    std::vector<clsVariable> snapshot() const;
+    void restore(const std::vector<clsVariable>& values);
 
 private:
     clsVariables& variables_;

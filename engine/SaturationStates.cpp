@@ -28,7 +28,9 @@ void CompressorCalculation::saturationStates()
     });
 
     // The zeotropic R407C glides through the evaporator: its mean temperature lies
-    // between the dew point and the state after expanding the subcooled liquid.
+    // between the dew point and the state after expanding the subcooled liquid. The chain
+    // is one step by choice: however many of its statements would fail, it gives one
+    // "Error...".
     if (states_.refrigerant().trimmed().toUpper() != QStringLiteral("R407C"))
         return;
     steps_.run(QStringLiteral("Tem (R407C)"), [&] {

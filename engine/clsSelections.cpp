@@ -8,6 +8,7 @@
 #include "engine/SelectionQuery.h"
 #include "engine/StepRunner.h"
 #include "engine/formTimeout.h"
+#include "model/InputError.h"
 #include "model/SHARED.h"
 #include "model/clsProjectConditions.h"
 
@@ -119,7 +120,9 @@ std::shared_ptr<clsCompressor> clsSelections::loadCompressor(clsDatabase& databa
             compressor->setSerie(serie);
         if (compressor->Model().isEmpty())
             compressor->setModel(model);
-        StepRunner(compressor->Messages().Error()).reportFault(step, faultText(failure));
+        // A fault in the user's input names that input rather than the loading step.
+        const auto* input = dynamic_cast<const InputError*>(&failure);
+        StepRunner(compressor->Messages().Error()).reportFault(input ? input->input() : step, faultText(failure));
         loadFailures_.insert(compressor.get());
     }
     return compressor;

@@ -3,9 +3,12 @@
 #include "model/CatalogueError.h"
 #include "model/CatalogueRow.h"
 #include "model/EnvelopeText.h"
+#include "model/InputError.h"
 #include "model/LimitStyles.h"
 #include "model/clsCompressor.h"
 #include "model/clsProjectConditions.h"
+
+#include <cmath>
 
 namespace {
 
@@ -113,6 +116,11 @@ bool clsCompressor::GetCompressorFromDb(clsDatabase& oDatabase, const clsProject
 
     // Capacity and absorbed power.
     if (hasInvert_) {
+        // Every variant would scale to zero or below: the input is at fault, not the rows.
+        const float frequency = oProjectConditions.InverterFrequency();
+        if (!(std::isfinite(frequency) && frequency > 0))
+            throw InputError(QStringLiteral("drive frequency"),
+                             QStringLiteral("%1 Hz is not a positive frequency").arg(numberToText(frequency)));
         LoadInverterPolynomials(oDatabase, static_cast<float>(oProjectConditions.TEvaporatingDew()),
                                 static_cast<float>(oProjectConditions.TCondensationDew()),
                                 oProjectConditions.InverterFrequency(), coefficientFactor);

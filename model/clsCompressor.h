@@ -94,8 +94,9 @@ public:
 
     // Fills the compressor from its catalogue rows (refrigerant, series and model as
     // key). False, with nothing changed, when the catalogue has no such compressor.
-    // Faulty catalogue data raise CatalogueError, database faults DatabaseException;
-    // the compressor is then partly filled.
+    // Faulty catalogue data raise CatalogueError, database faults DatabaseException, a
+    // drive frequency that is not positive for an inverter compressor InputError; the
+    // compressor is then partly filled.
     bool GetCompressorFromDb(clsDatabase& oDatabase, const clsProjectConditions& oProjectConditions,
                              const QString& vRefrigerant, const QString& vserie, const QString& vModel,
                              std::int32_t eMotorHz = 50, std::int32_t eMotorRPm = 1450,
