@@ -2,8 +2,10 @@
 #include "bench/engine/PropertyCallCount.h"
 #include "bench/support/ProgramCatalogue.h"
 #include "core/ModuleApplication.h"
+#include "engine/EconomizerCycle.h"
 #include "engine/clsSelections.h"
 #include "model/SHARED.h"
+#include "model/clsMessages.h"
 #include "model/clsProjectConditions.h"
 
 #include <benchmark/benchmark.h>
@@ -126,5 +128,39 @@ void EconomizerModelsGivenCapacity(benchmark::State& state)
         = benchmark::Counter(compressors, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(EconomizerModelsGivenCapacity)->Unit(benchmark::kMillisecond);
+
+// The worst case of a capacity target: a search that never converges runs its 5,000
+// passes, each with the refrigerant cycle, before the target is reported as impossible.
+// The cycle is the real one; only its duty is set to stay 0.06 kW from the target on
+// alternating sides, so the search never ends by convergence or by its flow bound.
+void CapacitySearchAtItsPassLimit(benchmark::State& state)
+{
+    connectProgramCatalogue();
+    clsSelections plain;
+    plain.Selection(conditions(0, 0), QStringLiteral("KVT-YA"), QStringLiteral("J23"), QStringLiteral("R134A"));
+    const double q0 = plain.Item(1)->Variables().Item("Q0")->value().toDouble();
+    const double eco = q0 + 1;
+    std::int64_t cycles = 0;
+    bool messageOfAnImpossibleTarget = false;
+    for (auto _ : state) {
+        cycles = 0;
+        bool below = true;
+        clsSelections selections;
+        selections.setEcoCycle([&](clsCompressor& ccps, clsRefprop& refprop) {
+            evaluateEconomizerCycle(ccps, refprop);
+            ++cycles;
+            ccps.Variables().Item("Qeco")->setValue(eco - q0 + (below ? -0.06 : 0.06));
+            below = !below;
+        });
+        selections.Selection(conditions(2, eco), QStringLiteral("KVT-YA"), QStringLiteral("J23"),
+                             QStringLiteral("R134A"));
+        for (const clsMessage* message : selections.Item(1)->Messages().Error())
+            messageOfAnImpossibleTarget = messageOfAnImpossibleTarget || message->Name() == "messages.message26";
+    }
+    if (!messageOfAnImpossibleTarget)
+        state.SkipWithError("the search did not end with message 26");
+    state.counters["cycles"] = static_cast<double>(cycles);
+}
+BENCHMARK(CapacitySearchAtItsPassLimit)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -66,6 +66,25 @@ TEST_F(CalculationValues, MeanEvaporatingTemperatureOfR407C)
     EXPECT_DOUBLE_EQ(value(*compressor, "Tcm"), (tcb - 5 + 45) / 2);
 }
 
+// The library's flash at the bubble temperature answers with the saturated liquid: HE is
+// that state to the last bit, on the liquid side of the line and not a tenth of a
+// millikelvin below it.
+TEST_F(CalculationValues, TheEvaporatorLiquidIsTheSaturatedLiquidAtPe)
+{
+    for (const char* refrigerant : {"R134A", "R407C"}) {
+        auto c = conditions(-5, 45);
+        const auto compressor = calculate(refrigerant, "TST", "M1", *c);
+        clsRefprop& r = *refprop;
+        const double pe = value(*compressor, "Pe");
+        const double teb = r.Temperature(pe, Pressure, 1);
+        const double he = value(*compressor, "HE");
+        EXPECT_EQ(he, r.Enthalpy(teb, Temperature, pe, Pressure)) << refrigerant;
+        const double below = r.Enthalpy(teb - 1e-4, Temperature, pe, Pressure);
+        EXPECT_GT(he, below) << refrigerant;
+        EXPECT_LT(he - below, 1e-3) << refrigerant;
+    }
+}
+
 TEST_F(CalculationValues, CapacityAndPowerAgainstThePolynomialsAndTheLibrary)
 {
     auto c = conditions(-5, 45);

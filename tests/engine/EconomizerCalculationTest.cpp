@@ -5,6 +5,7 @@
 #include "engine/clsSelections.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -46,6 +47,31 @@ protected:
         EXPECT_NEAR(value(c, "PtaEco"), ptaEco, 1e-12 * ptaEco);
         EXPECT_NEAR(value(c, "CopEco"), (value(c, "Q0") + value(c, "Qeco")) / ptaEco, 1e-12);
         EXPECT_NEAR(value(c, "QcEco"), value(c, "Qc") * (meco / value(c, "Mbase") + 1), 1e-9);
+    }
+
+    // Every result value as "symbol=value|description|unit" in order, the economizer inputs left out.
+    static QStringList results(const clsCompressor& c)
+    {
+        QStringList list;
+        for (const clsVariable* variable : c.Variables()) {
+            if (variable->Name() == "EcoCalculateMode" || variable->Name() == "Eco")
+                continue;
+            const Variant& v = variable->value();
+            char number[40] = "";
+            if (v.isNumber())
+                std::snprintf(number, sizeof number, "%.17g", v.toDouble());
+            list << variable->Name() + "=" + (v.isNumber() ? QString(number) : v.toText()) + "|"
+                    + variable->Description() + "|" + variable->UnitMeasuretext();
+        }
+        return list;
+    }
+
+    static QStringList symbols(const clsCompressor& c)
+    {
+        QStringList list;
+        for (const clsVariable* variable : c.Variables())
+            list << variable->Name();
+        return list;
     }
 
     clsSelections selections;
@@ -189,6 +215,80 @@ TEST_F(EconomizerCalculation, AnAbortEndsTheCycleBeforeItsResults)
     setAbortSelection(false);
     EXPECT_FALSE(c.Variables().Exist("Peco"));
     EXPECT_DOUBLE_EQ(value(c, "T7D"), GetRefprop("R134A")->Temperature(value(c, "P9"), 1, 2));
+}
+
+// E3's economizer pressure runs past the critical pressure during the search: the
+// compressor keeps exactly its results without economizer, one message names the value
+// and the state that failed, and the run goes on with the next compressor.
+TEST_F(EconomizerCalculation, AFailingCycleLeavesTheResultsWithoutEconomizer)
+{
+    struct Case
+    {
+        int mode;
+        double eco;
+        int oilCooling;
+    };
+    for (const Case& k : {Case{1, 3, 0}, Case{2, 22, 2}, Case{1, 3, 2}}) {
+        oilCoolingMode = k.oilCooling;
+        const clsCompressor& plain = select("TSTE", "E3", 0, 0);
+        const QStringList without = results(plain);
+        const QStringList attention = names(plain.Messages().Attention());
+        const QStringList information = names(plain.Messages().Information());
+
+        auto c = conditions(-5, 45);
+        c->setEcoCalculateMode(k.mode);
+        c->setEco(k.eco);
+        c->setOilCoolingCalculateMode(k.oilCooling);
+        selections.Selection(c, "TSTE", "*", "R134A");
+        ASSERT_EQ(selections.Count(), 4);
+        const clsCompressor& failed = *selections.Item(2);
+        ASSERT_EQ(failed.Model(), "E3");
+        ASSERT_EQ(names(failed.Messages().Error()), QStringList{"Error..."}) << k.mode;
+        const QString detail = failed.Messages().Error().Item(1).Detail();
+        EXPECT_TRUE(detail.startsWith("economizer cycle: T7D (dew temperature at ")) << detail.toStdString();
+        EXPECT_TRUE(detail.contains(" bar): ")) << detail.toStdString();
+        EXPECT_TRUE(detail.contains("critical pressure")) << detail.toStdString();
+        EXPECT_EQ(results(failed), without) << k.mode;
+        EXPECT_EQ(value(failed, "QcEco"), value(failed, "Qc"));
+        EXPECT_EQ(names(failed.Messages().Attention()), attention);
+        EXPECT_EQ(names(failed.Messages().Information()), information);
+
+        const clsCompressor& next = *selections.Item(3);
+        EXPECT_EQ(next.Model(), "E2");
+        EXPECT_FALSE(names(next.Messages().Error()).contains("Error...")) << k.mode;
+        EXPECT_TRUE(next.Variables().Exist("Peco")) << k.mode;
+    }
+}
+
+// E4's injection loss lets the economizer pressure settle too slowly for the iteration's
+// pass limit: the target is reported as impossible, and every economized value belongs
+// to the last pressure reached, in the order of a normal run.
+TEST_F(EconomizerCalculation, APressureThatDoesNotSettleLeavesTheCycleOfItsLastValue)
+{
+    const QStringList order = symbols(select("TSTE", "E1", 2, 22));
+    const clsCompressor& c = select("TSTE", "E4", 2, 22);
+    EXPECT_EQ(names(c.Messages().Error()), keys({"26"}));
+    EXPECT_EQ(c.Variables().Item("EcoModel")->value().toText(), "Impossible");
+    EXPECT_EQ(symbols(c), order);
+
+    clsRefprop& r = *GetRefprop("R134A");
+    const double p7 = value(c, "P7");
+    const double t7 = value(c, "T7");
+    EXPECT_EQ(value(c, "Peco"), p7);
+    EXPECT_EQ(value(c, "T7D"), r.Temperature(p7, PropertyCode::Pressure, 2));
+    EXPECT_EQ(t7, value(c, "T7D") + value(c, "Sh"));
+    EXPECT_EQ(value(c, "D7"), r.Density(t7, PropertyCode::Temperature, 2, p7, PropertyCode::Pressure));
+    EXPECT_EQ(value(c, "H7"), r.Enthalpy(t7, PropertyCode::Temperature, p7, PropertyCode::Pressure));
+    EXPECT_EQ(value(c, "T6"), r.Temperature(p7, PropertyCode::Pressure, 1));
+    EXPECT_EQ(value(c, "TSat"), value(c, "T7D"));
+    const double meco = value(c, "meco"), mev = value(c, "Mev");
+    EXPECT_EQ(value(c, "H71"), (value(c, "H7") * meco + value(c, "H9") * mev) / (meco + mev));
+    EXPECT_EQ(value(c, "Qeco"), meco * (value(c, "H7") - value(c, "H3")) / 3600);
+    EXPECT_EQ(value(c, "T31"), r.Temperature(value(c, "Pc"), PropertyCode::Pressure, 2, value(c, "H31"),
+                                             PropertyCode::Enthalpy));
+    EXPECT_EQ(value(c, "PtaEco"),
+              value(c, "Pta") + meco * (value(c, "h2") - value(c, "H71")) / (3600 * value(c, "EtaComp1")));
+    EXPECT_EQ(value(c, "CopEco"), (value(c, "Q0") + value(c, "Qeco")) / value(c, "PtaEco"));
 }
 
 } // namespace

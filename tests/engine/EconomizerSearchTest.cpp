@@ -133,6 +133,25 @@ TEST_F(EconomizerSearch, CapacityOutcomes)
     EXPECT_EQ(value("meco"), flows.back());
 }
 
+// The limits only bound a search that would run on forever: 5,000 passes for the capacity
+// search, 500 for the approach search, each after its two starting evaluations.
+TEST_F(EconomizerSearch, PassLimitsBoundSearchesThatNeverConverge)
+{
+    prepare(12, 10, 0); // no evaporator flow: the capacity search cannot move
+    selections.Eco_Q0(compressor, unused);
+    EXPECT_EQ(flows.size(), 2u + 5000u);
+    EXPECT_EQ(model(), "Impossible");
+    EXPECT_EQ(messages26(), 1);
+
+    flows.clear();
+    compressor.Messages().Error().Clear();
+    prepare(5, 10, 1000); // the approach stays at 20 K, the flow never falls below 1
+    selections.Eco_Automatic(compressor, unused);
+    EXPECT_EQ(flows.size(), 2u + 500u);
+    EXPECT_EQ(model(), "Impossible");
+    EXPECT_EQ(messages26(), 1);
+}
+
 TEST_F(EconomizerSearch, ApproachTargetWithThePlateModel)
 {
     prepare(5, 10, 1000);

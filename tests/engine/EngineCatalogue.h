@@ -75,15 +75,6 @@ protected:
         return variable ? variable->value().toDouble() : 0.0;
     }
 
-    // "Name" of every message in a list, in order.
-    static QStringList names(const clsMessages& list)
-    {
-        QStringList result;
-        for (const clsMessage* message : list)
-            result << message->Name();
-        return result;
-    }
-
     TestProgramFolder folder{QStringLiteral("engine")};
     formTimeout timeout;
 };
@@ -96,6 +87,15 @@ inline void PrintTo(const QString& text, std::ostream* os)
 inline void PrintTo(const QStringList& texts, std::ostream* os)
 {
     *os << '{' << texts.join(", ").toStdString() << '}';
+}
+
+// "Name" of every message in a list, in order.
+inline QStringList names(const clsMessages& list)
+{
+    QStringList result;
+    for (const clsMessage* message : list)
+        result << message->Name();
+    return result;
 }
 
 // Shortens "messages.messageNN" lists in expectations.

@@ -181,4 +181,22 @@ TEST_F(SelectionRun, ConditionsThatAreNoNumbersPutEveryCompressorInError)
     }
 }
 
+// The fault lies in the input, not in the catalogue: the message names the frequency and
+// no inverter compressor is calculated with it.
+TEST_F(SelectionRun, ADriveFrequencyThatIsNotPositiveIsAnInputError)
+{
+    for (const float frequency : {0.0f, -5.0f}) {
+        auto c = conditions();
+        c->setInverterFrequency(frequency);
+        selections.Selection(c, "PQM-GB", "*", "R134A");
+        ASSERT_EQ(selections.Count(), 3);
+        for (const clsCompressor* compressor : selections) {
+            ASSERT_EQ(names(compressor->Messages().Error()), QStringList{"Error..."}) << frequency;
+            EXPECT_EQ(compressor->Messages().Error().Item(1).Detail(),
+                      QStringLiteral("drive frequency: %1 Hz is not a positive frequency").arg(frequency == 0 ? "0" : "-5"));
+            EXPECT_EQ(compressor->Variables().Count(), 0);
+        }
+    }
+}
+
 } // namespace

@@ -1,10 +1,13 @@
 #include "model/CatalogueError.h"
+#include "model/InputError.h"
 #include "model/clsCompressor.h"
 #include "model/clsProjectConditions.h"
 #include "tests/model/classes/ModelCatalogue.h"
 #include "tests/model/classes/SeparatorGuard.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -119,6 +122,27 @@ TEST_F(InverterPolynomialsTest, UnusableVariantsRaiseACatalogueError)
         } catch (const CatalogueError& error) {
             EXPECT_TRUE(error.message().contains(c.words)) << error.message().toStdString();
             EXPECT_TRUE(error.message().contains(QString("\"%1\"").arg(c.model))) << error.message().toStdString();
+        }
+    }
+}
+
+// A drive frequency that is not positive scales every variant to nothing: the input is
+// at fault, so the loader names it before any variant is read.
+TEST_F(InverterPolynomialsTest, ADriveFrequencyThatIsNotPositiveIsAnInputError)
+{
+    for (const float frequency : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        conditions.setInverterFrequency(frequency);
+        for (const char* serie : {"PQM-GD", "PQM-GB"}) {
+            clsCompressor c;
+            const char* model = QString(serie) == "PQM-GD" ? "G1" : "B1";
+            try {
+                load(c, serie, model);
+                ADD_FAILURE() << serie << " at " << frequency << " Hz loaded";
+            } catch (const InputError& error) {
+                EXPECT_EQ(error.input(), "drive frequency");
+                EXPECT_TRUE(QString(error.what()).endsWith(" Hz is not a positive frequency")) << error.what();
+            }
+            EXPECT_TRUE(c.InverterInfo().ViSelected().isEmpty()) << serie;
         }
     }
 }
