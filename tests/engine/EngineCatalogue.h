@@ -13,18 +13,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
 
 #include <memory>
 #include <ostream>
 
-// The engine's fixture catalogue as the global connection, with a fresh shared
-// refrigerant object per test.
+// The engine's fixture catalogue (or the program's sample catalogue) as the global
+// connection, with a fresh shared refrigerant object per test.
 class EngineCatalogue : public ::testing::Test
 {
 protected:
-    EngineCatalogue()
+    enum class Catalogue { Fixture, Sample };
+
+    explicit EngineCatalogue(Catalogue catalogue = Catalogue::Fixture)
+        : folder(catalogue == Catalogue::Fixture ? QStringLiteral("engine") : QString())
     {
+        if (catalogue == Catalogue::Sample) {
+            const QString programFolder = qEnvironmentVariable("QUENDRIX_PROGRAM_DIR");
+            for (const char* name : {"db.mdb", "db"})
+                EXPECT_TRUE(QFile::copy(programFolder + "/" + name, folder.file(name))) << name;
+        }
         const CatalogueAccount account = builtInCatalogueAccount();
         EXPECT_TRUE(oDatabase().Connect(folder.connectionString(account.userName, account.password)));
         setSharedRefprop(nullptr);
@@ -75,7 +84,7 @@ protected:
         return variable ? variable->value().toDouble() : 0.0;
     }
 
-    TestProgramFolder folder{QStringLiteral("engine")};
+    TestProgramFolder folder;
     formTimeout timeout;
 };
 

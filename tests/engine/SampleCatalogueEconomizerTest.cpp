@@ -1,56 +1,20 @@
-#include "core/CatalogueAccount.h"
-#include "core/ModuleApplication.h"
-#include "engine/clsSelections.h"
-#include "model/SHARED.h"
-#include "model/clsMessages.h"
-#include "model/clsProjectConditions.h"
 #include "tests/engine/EngineCatalogue.h"
-#include "tests/support/TestCatalogue.h"
 
-#include <gtest/gtest.h>
-
-#include <QFile>
-
-#include <cmath>
+#include "engine/clsSelections.h"
 
 namespace {
 
 // Capacity targets of the program's sample catalogue where the economizer's outcome
 // hangs on the last digits or on how long the search may take.
-class SampleCatalogueEconomizer : public ::testing::Test
+class SampleCatalogueEconomizer : public EngineCatalogue
 {
 protected:
-    SampleCatalogueEconomizer()
-    {
-        const QString programFolder = qEnvironmentVariable("QUENDRIX_PROGRAM_DIR");
-        for (const char* name : {"db.mdb", "db"})
-            EXPECT_TRUE(QFile::copy(programFolder + "/" + name, folder.file(name))) << name;
-        const CatalogueAccount account = builtInCatalogueAccount();
-        EXPECT_TRUE(oDatabase().Connect(folder.connectionString(account.userName, account.password)));
-        setSharedRefprop(nullptr);
-        setAbortSelection(false);
-    }
-
-    ~SampleCatalogueEconomizer() override
-    {
-        setSharedRefprop(nullptr);
-        releaseDatabase();
-    }
+    SampleCatalogueEconomizer() : EngineCatalogue(Catalogue::Sample) {}
 
     const clsCompressor& select(const char* refrigerant, const char* serie, const char* model, double ted, double tcd,
                                 double eco)
     {
-        auto c = std::make_shared<clsProjectConditions>();
-        c->setTEvaporatingDew(ted);
-        c->setTCondensationDew(tcd);
-        c->setSuperHeat(10);
-        c->setSubCooling(5);
-        c->setStepCapacity(100);
-        c->setMotorSize(-1);
-        c->setMotorVoltage(400);
-        c->setMotorHz(50);
-        c->setMotorRPM(1450);
-        c->setInverterFrequency(50);
+        auto c = conditions(ted, tcd);
         c->setEcoCalculateMode(2);
         c->setEco(eco);
         selections.Selection(c, serie, model, refrigerant);
@@ -58,12 +22,6 @@ protected:
         return *selections.Item(1);
     }
 
-    static double value(const clsCompressor& c, const char* symbol)
-    {
-        return c.Variables().Item(symbol)->value().toDouble();
-    }
-
-    TestProgramFolder folder{QString()};
     clsSelections selections;
 };
 
@@ -83,10 +41,10 @@ TEST_F(SampleCatalogueEconomizer, TargetsJustAboveQ0AreReached)
     };
     for (const Case& k : cases) {
         const clsCompressor& c = select(k.refrigerant, k.serie, k.model, k.ted, k.tcd, k.eco);
-        const QString what = QStringLiteral("%1 %2 %3").arg(k.refrigerant, k.serie, k.model);
-        EXPECT_FALSE(names(c.Messages().Error()).contains("messages.message26")) << what.toStdString();
-        EXPECT_EQ(c.Variables().Item("EcoModel")->value().toText(), "Tank") << what.toStdString();
-        EXPECT_NEAR(value(c, "Q0") + value(c, "Qeco"), k.eco, 0.05) << what.toStdString();
+        const std::string what = QStringLiteral("%1 %2 %3").arg(k.refrigerant, k.serie, k.model).toStdString();
+        EXPECT_FALSE(names(c.Messages().Error()).contains("messages.message26")) << what;
+        EXPECT_EQ(c.Variables().Item("EcoModel")->value().toText(), "Tank") << what;
+        EXPECT_NEAR(value(c, "Q0") + value(c, "Qeco"), k.eco, 0.05) << what;
     }
 }
 
