@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QStringList>
 
 #include <memory>
@@ -30,12 +29,11 @@ protected:
         : folder(catalogue == Catalogue::Fixture ? QStringLiteral("engine") : QString())
     {
         if (catalogue == Catalogue::Sample) {
-            const QString programFolder = qEnvironmentVariable("QUENDRIX_PROGRAM_DIR");
-            for (const char* name : {"db.mdb", "db"})
-                EXPECT_TRUE(QFile::copy(programFolder + "/" + name, folder.file(name))) << name;
+            EXPECT_TRUE(connectCatalogue());
+        } else {
+            const CatalogueAccount account = builtInCatalogueAccount();
+            EXPECT_TRUE(oDatabase().Connect(folder.connectionString(account.userName, account.password)));
         }
-        const CatalogueAccount account = builtInCatalogueAccount();
-        EXPECT_TRUE(oDatabase().Connect(folder.connectionString(account.userName, account.password)));
         setSharedRefprop(nullptr);
         setAbortSelection(false);
     }
