@@ -116,7 +116,7 @@ QString numberToText(double value)
     const QChar separator = userDecimalSeparator();
     QString text = number.negative ? QStringLiteral("-") : QString();
     const int exponent = number.exponent - 1; // scientific exponent
-    if (exponent >= 15 || exponent < -5) {
+    if (exponent >= 15 || exponent < -4) {
         text += number.digits.at(0);
         if (number.digits.size() > 1)
             text += separator + number.digits.mid(1);
@@ -166,13 +166,18 @@ bool readsAsNumber(const QString& text)
 QString formatNumber(double value, const QString& format)
 {
     const int point = format.indexOf('.');
+    const QString integerPattern = point < 0 ? format : format.left(point);
     const int decimals = point < 0 ? 0 : static_cast<int>(format.size()) - point - 1;
-    const bool keepLeadingZero = point > 0 && format.at(point - 1) == '0';
+    const bool keepLeadingZero = integerPattern.endsWith('0');
+    const bool grouped = integerPattern.contains(',');
     const DecimalDigits number = roundDigits(decimalDigits(value), decimals);
 
     QString integerPart;
-    for (int i = 0; i < number.exponent; ++i)
+    for (int i = 0; i < number.exponent; ++i) {
+        if (grouped && i > 0 && (number.exponent - i) % 3 == 0)
+            integerPart += userThousandSeparator();
         integerPart += digitAt(number, i);
+    }
     if (integerPart.isEmpty() && keepLeadingZero)
         integerPart = QStringLiteral("0");
     QString fraction;

@@ -21,7 +21,7 @@ std::int32_t toInt32(double value);
 std::uint8_t toByte(double value);
 
 // Number to text as the user reads it: up to 15 significant digits, the user's
-// decimal separator, no group separators, exponent form for very large or small values.
+// decimal separator, no group separators, exponent form from 1E+15 and below 1E-04.
 QString numberToText(double value);
 
 // Text to number with the user's decimal separator; nullopt when the text does not
@@ -29,9 +29,10 @@ QString numberToText(double value);
 std::optional<double> textToNumber(const QString& text);
 bool readsAsNumber(const QString& text);
 
-// The display formats "#.0", "#.00" and "#0.00": rounded half away from zero on the
-// value's 15-digit decimal form, written with the user's decimal separator.
-// "#" drops a lone leading zero (0.25 -> ".3"), "#0" keeps it.
+// The display formats "#", "#0", "#,#", "#.0", "#0.0", "#0.00", ...: rounded half away
+// from zero on the value's 15-digit decimal form, written with the user's decimal
+// separator. "#" drops a lone leading zero (0.25 -> ".3", 0.3 -> ""), "#0" keeps it;
+// "," before the point groups the whole part in thousands with the user's separator.
 QString formatNumber(double value, const QString& format);
 
 // The program's way of rounding to one or two decimals: format, then read back.

@@ -46,6 +46,8 @@ public:
     clsCompressor* Item() const { return list_->item(cursor_); }
     clsCompressor* Item(int position) const { return list_->item(position); }
     clsCompressor* Item(const QString& key) const { return list_->item(key); }
+    // The compressor under a key, kept alive for a holder that outlives the next run.
+    std::shared_ptr<clsCompressor> sharedItem(const QString& key) const { return list_->shared(key); }
     std::int32_t Count() const { return list_->count(); }
 
     // Reading creates empty conditions when none are set.

@@ -128,8 +128,13 @@ TEST_F(SelectionRun, CursorAndClear)
     selections.MoveLast();
     EXPECT_EQ(selections.AbsolutePosition(), 3);
 
+    const std::shared_ptr<clsCompressor> kept = selections.sharedItem("r134a-tst-010-m1");
+    EXPECT_EQ(selections.sharedItem("@R134A"), nullptr);
+
     selections.MovePrevious();
     selections.Clear();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Model(), "M1"); // outlives the list it came from
     EXPECT_EQ(selections.AbsolutePosition(), 2);
     EXPECT_EQ(selections.Count(), 0);
     EXPECT_TRUE(selections.EOC());
