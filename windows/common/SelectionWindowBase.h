@@ -4,6 +4,7 @@
 #include "model/clsVariables.h"
 #include "shell/SelectionWindow.h"
 #include "windows/common/SelectionWindowPolicy.h"
+#include "windows/common/SupportRow.h"
 
 #include <QHash>
 #include <QPointer>
@@ -37,12 +38,7 @@ class SelectionWindowBase : public SelectionWindow
     Q_OBJECT
 
 public:
-    // A hidden-list row: key (the compressor key), then the texts the results list sorts by.
-    struct SupportRow
-    {
-        QString key;
-        QStringList subItems;
-    };
+    using SupportRow = ::SupportRow;
 
     SelectionWindowBase(SelectionWindowPolicy policy, MainWindowServices& services, QWidget* parent = nullptr);
     ~SelectionWindowBase() override;
