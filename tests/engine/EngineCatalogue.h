@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/QtPrinters.h"
 #include "core/CatalogueAccount.h"
 #include "core/ModuleApplication.h"
 #include "engine/CompressorCalculation.h"
@@ -85,16 +86,6 @@ protected:
     TestProgramFolder folder;
     formTimeout timeout;
 };
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(", ").toStdString() << '}';
-}
 
 // "Name" of every message in a list, in order.
 inline QStringList names(const clsMessages& list)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/clsCompressor.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QString>
 

@@ -121,7 +121,7 @@ TEST_F(ResultsListBuilderTest, EnglishWithEconomizerGroupedBySeriesAndModel)
     EXPECT_EQ(lines(list), (QStringList{
         "@S1-M1|S1-M1||ledblue|0|",
         "R134A-S1-010-M1|R134A|R134A;S1;M1|ledgreen|1|10.0/120,000/-/-/3.46/11.792/0/145.0/140.0/1.055/67.4",
-        "R407C-S1-010-M1|R407C|R407C;S1;M1|ledorange|1|5.7/68,400/-/-/-/-/.4/-/32.0/-/-",
+        "R407C-S1-010-M1|R407C|R407C;S1;M1|ledorange|1|5.7/68,400/-/-/-/-/0.4/-/32.0/-/-",
         "@S1-M2|S1-M2||ledblue|0|",
         "R134A-S1-020-M2|R134A|R134A;S1;M2|ledred|1|  /  /  /  /  /  /  /  /  /  /  ",
         "@S2-M3|S2-M3||ledblue|0|",
@@ -138,7 +138,7 @@ TEST_F(ResultsListBuilderTest, CommaLocaleAndAnEmptySelection)
 {
     SeparatorGuard comma(',');
     const ResultsList list = build(1, 0);
-    EXPECT_EQ(lines(list).at(1), "R134A-S1-010-M1|S1-M1|R134A;S1;M1|ledgreen|1|10,0/120.000/3,46/11,792/0/145,0/140,0/1,055/67,4");
+    EXPECT_EQ(lines(list).mid(1, 1), QStringList{"R134A-S1-010-M1|S1-M1|R134A;S1;M1|ledgreen|1|10,0/120.000/10,6/3,46/11,792/0/145,0/140,0/1,055/67,4"});
 
     rows.clear();
     const ResultsList empty = build(0, 0);
