@@ -2,6 +2,8 @@
 
 #include "model/clsConvert.h"
 
+#include <map>
+
 namespace {
 
 // ConvertValue kinds.
@@ -52,4 +54,21 @@ std::vector<ConvertedValue> InputConversion::convert(const InputValues& values, 
     converted.push_back({QStringLiteral("txtEco"), economizer});
     converted.push_back({QStringLiteral("txtOilCooling"), temperature(values.oilCooling)});
     return converted;
+}
+
+InputValues InputConversion::toSiConditions(const InputValues& values, int measureUnit, int superheatMode,
+                                            int economizerMode)
+{
+    if (measureUnit != 1)
+        return values;
+    const std::map<QString, double InputValues::*> fields{
+        {QStringLiteral("txtTED"), &InputValues::evaporatingDew}, {QStringLiteral("txtTEM"), &InputValues::evaporatingMean},
+        {QStringLiteral("txtTCD"), &InputValues::condensingDew},  {QStringLiteral("txtTCM"), &InputValues::condensingMean},
+        {QStringLiteral("txtSC"), &InputValues::subcooling},      {QStringLiteral("txtSH"), &InputValues::superheat},
+        {QStringLiteral("txtEco"), &InputValues::economizer},     {QStringLiteral("txtOilCooling"), &InputValues::oilCooling},
+    };
+    InputValues si = values;
+    for (const ConvertedValue& converted : convert(values, 1, 0, superheatMode, economizerMode))
+        si.*fields.at(converted.field) = converted.value;
+    return si;
 }

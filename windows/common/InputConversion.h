@@ -36,4 +36,9 @@ public:
     // the oil-cooling temperature as temperatures; an economizer capacity (mode 2) kW <-> Tons.
     static std::vector<ConvertedValue> convert(const InputValues& values, int fromUnit, int toUnit,
                                                int superheatMode, int economizerMode);
+
+    // The values a calculation hands the engine: as typed in SI (0); from English (1) by the
+    // same rules as a switch to SI.
+    static InputValues toSiConditions(const InputValues& values, int measureUnit, int superheatMode,
+                                      int economizerMode);
 };

@@ -231,10 +231,6 @@ bool SelectionWindowBase::resultsShown() const
     return !splitter2_->isHidden();
 }
 
-void SelectionWindowBase::lnkCalculate_Click() {}
-void SelectionWindowBase::populateLVCPS(qint32) {}
-void SelectionWindowBase::PopulateFrame4() {}
-void SelectionWindowBase::MnuPopUp(const QString&) {}
 void SelectionWindowBase::PrintReport(bool) {}
 void SelectionWindowBase::ExportCPS() {}
 void SelectionWindowBase::ExportPolynomials() {}

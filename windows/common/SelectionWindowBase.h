@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,7 +24,12 @@ class QScrollBar;
 class QTabBar;
 class QTextBrowser;
 class QToolButton;
+class QTreeWidgetItem;
 class Splitter;
+class DimensionView;
+class TechnicalSheetView;
+class clsCompressor;
+class clsProjectConditions;
 class clsSelections;
 class ctlBtn;
 class ctlCombo;
@@ -85,8 +91,24 @@ public:
     void VisualizzaHelp(const QString& value, const QString& field = QString());
     void closesplitter34();
 
-    // Calculate: the run comes with the results side.
+    // Calculate (F5): the conditions in SI to the engine, then the results list or message 22.
     virtual void lnkCalculate_Click();
+    void Selection_SelectionPercent(std::int32_t vPercent, int Index);
+
+    // Results list and detail tabs.
+    void TabStrip_Click();
+    void TabStripContainer_Resize();
+    void picPolynomials_Resize();
+    void ctlCopyPolynomials_Click();
+    void PicScroll_Change(int value);
+    void lvCps_ItemClick();
+    // The compressor pop-up for the selected row, unless it is a group row.
+    void showCompressorMenu();
+    void lvCps_MouseMove(const QPoint& position);
+    // Selects a detail tab by key and fills it, also when it is the current tab already.
+    void selectDetailTab(const QString& key);
+    // The row the detail tabs show: the current row when it is selected.
+    QTreeWidgetItem* selectedRow() const;
 
     // The main window's activation of this window, and the frame's own events.
     void Form_Activate();
@@ -133,6 +155,10 @@ protected:
     virtual void loadWindow() = 0;
     // Enables the option lists by the chosen series; the inverter window has none.
     virtual void ApplySeriesRules() {}
+    // Run by Calculate before the progress window shows.
+    virtual void prepareCalculation() {}
+    // The conditions only one kind of window sets (motor and capacity step, or the drive).
+    virtual void fillMachineConditions(clsProjectConditions& conditions) = 0;
 
     MainWindowServices& services() const { return services_; }
     // The unit system the main window shows becomes the window's; its field is enabled.
@@ -170,6 +196,21 @@ private:
     void sizeDropDown();
     void showMeanFields(bool shown);
     bool resultsShown() const;
+
+    // Calculate (SelectionWindowBaseCalculate.cpp).
+    std::shared_ptr<clsProjectConditions> projectConditions();
+    void showResults();
+    void disableResultCommands();
+
+    // Detail tabs (SelectionWindowBaseDetails.cpp).
+    void connectResults();
+    void enableRowCommands(bool print, bool copy);
+    void fillMessages(const clsCompressor& compressor);
+    void fillTechnicalSheet(const std::shared_ptr<clsCompressor>& compressor);
+    void fillPolynomials(const clsCompressor& compressor);
+    void fillDimension(const clsCompressor& compressor);
+    void fillLimits(const std::shared_ptr<clsCompressor>& compressor);
+    QWidget* detailPanel(const QString& name) const;
 
     // Conditions (SelectionWindowBaseConditions.cpp).
     void conditionGotFocus(AdvanceText& field);
@@ -214,4 +255,14 @@ private:
     QTreeWidget* lvPolynomials_ = nullptr;
     ctlBtn* ctlCopyPolynomials_ = nullptr;
     QLabel* labelPoly_ = nullptr;
+    QTreeWidget* lvMessages_ = nullptr;
+    TechnicalSheetView* picTecnic_ = nullptr;
+    Container* picPolynomials_ = nullptr;
+    DimensionView* picDimension_ = nullptr;
+    ctlGraph* limitgraph_ = nullptr;
+    Container* picGraphLbl_ = nullptr;
+    QLabel* lblGraph1_ = nullptr;
+    QLabel* lblGraph2_ = nullptr;
+    QScrollBar* picScroll_ = nullptr;
+    bool resizingPolynomials_ = false;
 };

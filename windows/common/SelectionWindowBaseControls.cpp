@@ -9,6 +9,8 @@
 #include "core/KeyTextList.h"
 #include "shell/ImageList16.h"
 #include "shell/ListViewHelpers.h"
+#include "windows/common/DimensionView.h"
+#include "windows/common/TechnicalSheetView.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -48,17 +50,19 @@ QTreeWidget* flatList(const QString& name, QWidget* parent)
     return list;
 }
 
+// Each tab's tag names its panel (found without regard to case).
 struct TabDesign
 {
     const char* caption;
     const char* key;
+    const char* tag;
 };
 
-constexpr TabDesign Tabs[] = {{"Messages", "messages"},
-                              {"Technical data", "tecnic"},
-                              {"Polynomials", "polynomials"},
-                              {"Dimension", "dimension"},
-                              {"Limits", "limits"}};
+constexpr TabDesign Tabs[] = {{"Messages", "messages", "lvmessages"},
+                              {"Technical data", "tecnic", "pictecnic"},
+                              {"Polynomials", "polynomials", "picpolynomials"},
+                              {"Dimension", "dimension", "picDimension"},
+                              {"Limits", "limits", "limitgraph"}};
 
 } // namespace
 
@@ -219,30 +223,44 @@ void SelectionWindowBase::buildResultsPane()
     for (const TabDesign& tab : Tabs) {
         const int index = tabStrip_->addTab(QString::fromUtf8(tab.caption));
         tabStrip_->setTabData(index, QString::fromLatin1(tab.key));
+        tabStrip_->setProperty(QByteArray("tag_") + tab.key, QString::fromLatin1(tab.tag));
     }
     tabStripContainer_ = pane(QStringLiteral("TabStripContainer"), frame4_);
-    auto* lvMessages = flatList(QStringLiteral("lvMessages"), tabStripContainer_);
-    lvMessages->setHeaderHidden(true);
-    pane(QStringLiteral("picTecnic"), tabStripContainer_)->hide();
-    Container* picPolynomials = pane(QStringLiteral("picPolynomials"), tabStripContainer_);
-    picPolynomials->hide();
-    lvPolynomials_ = flatList(QStringLiteral("lvPolynomials"), picPolynomials);
-    ctlCopyPolynomials_ = new ctlBtn(QStringLiteral("ctlCopyPolynomials"), picPolynomials);
+    lvMessages_ = flatList(QStringLiteral("lvMessages"), tabStripContainer_);
+    lvMessages_->setHeaderHidden(true);
+    lvMessages_->setColumnCount(1);
+    lvMessages_->setIconSize(QSize(16, 16));
+    picTecnic_ = new TechnicalSheetView(QStringLiteral("picTecnic"), tabStripContainer_);
+    picTecnic_->hide();
+    picPolynomials_ = pane(QStringLiteral("picPolynomials"), tabStripContainer_);
+    picPolynomials_->hide();
+    lvPolynomials_ = flatList(QStringLiteral("lvPolynomials"), picPolynomials_);
+    lvPolynomials_->setHeaderLabels({"Type", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10"});
+    ctlCopyPolynomials_ = new ctlBtn(QStringLiteral("ctlCopyPolynomials"), picPolynomials_);
     ctlCopyPolynomials_->setCaption(QStringLiteral("Copy to clipboard"));
-    labelPoly_ = new QLabel(picPolynomials);
+    ctlCopyPolynomials_->Move(0, 0, 1800, 375);
+    labelPoly_ = new QLabel(picPolynomials_);
     labelPoly_->setObjectName(QStringLiteral("labelPoly"));
     labelPoly_->setWordWrap(true);
-    pane(QStringLiteral("picDimension"), tabStripContainer_)->hide();
-    (new ctlGraph(QStringLiteral("limitgraph"), tabStripContainer_))->hide();
-    Container* picGraphLbl = pane(QStringLiteral("picGraphLbl"), tabStripContainer_);
-    picGraphLbl->hide();
-    for (const char* name : {"lblGraph1", "lblGraph2"}) {
-        auto* label = new QLabel(picGraphLbl);
-        label->setObjectName(QString::fromLatin1(name));
-    }
-    auto* picScroll = new QScrollBar(Qt::Vertical, tabStripContainer_);
-    picScroll->setObjectName(QStringLiteral("PicScroll"));
-    picScroll->hide();
+    picDimension_ = new DimensionView(QStringLiteral("picDimension"), tabStripContainer_);
+    picDimension_->hide();
+    limitgraph_ = new ctlGraph(QStringLiteral("limitgraph"), tabStripContainer_);
+    limitgraph_->hide();
+    picGraphLbl_ = pane(QStringLiteral("picGraphLbl"), tabStripContainer_);
+    picGraphLbl_->Move(0, 0, 6000, 600);
+    picGraphLbl_->hide();
+    lblGraph1_ = new QLabel(picGraphLbl_);
+    lblGraph1_->setObjectName(QStringLiteral("lblGraph1"));
+    lblGraph2_ = new QLabel(picGraphLbl_);
+    lblGraph2_->setObjectName(QStringLiteral("lblGraph2"));
+    for (QLabel* label : {lblGraph1_, lblGraph2_})
+        label->setProperty("Tag", QString());
+    picScroll_ = new QScrollBar(Qt::Vertical, tabStripContainer_);
+    picScroll_->setObjectName(QStringLiteral("PicScroll"));
+    picScroll_->setSingleStep(120);
+    picScroll_->setPageStep(1200);
+    picScroll_->hide();
+    connectResults();
 
     splitter2_->setChild1(QStringLiteral("Frame3"));
     splitter2_->setChild2(QStringLiteral("Frame4"));

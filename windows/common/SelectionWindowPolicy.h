@@ -49,6 +49,8 @@ struct SelectionWindowPolicy {
     bool retranslateStepCapacity = true;      // translation re-reads the capacity step's list
     bool writeUnitOnActivate = true;          // activation writes the unit system to the main window
     std::vector<SuperheatBounds> superheat;
+    QString redCellText = QStringLiteral("  ");    // the result cells of a row in error
+    bool replaceVI = false;                   // technical data fill "@cps.VI"
 };
 
 // The input table of the standard window, in tab order.

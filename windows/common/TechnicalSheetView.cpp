@@ -31,20 +31,43 @@ TechnicalSheetView::TechnicalSheetView(const QString& name, QWidget* parent) : Q
     setProperty("Tag", QString());
 }
 
-void TechnicalSheetView::setSheet(TechnicalSheetModel sheet, QImage photo)
+void TechnicalSheetView::showSheet(const QString& title, const QString& lines, QImage photo, const QString& photoPath,
+                                   Placeholders fillPlaceholders)
 {
-    sheet_ = std::move(sheet);
+    title_ = title;
+    lines_ = lines;
     photo_ = std::move(photo);
+    photoPath_ = photoPath;
+    fillPlaceholders_ = std::move(fillPlaceholders);
     shown_ = true;
-    update();
+    layOut();
 }
 
 void TechnicalSheetView::clear()
 {
-    sheet_ = TechnicalSheetModel();
+    title_.clear();
+    lines_.clear();
     photo_ = QImage();
+    fillPlaceholders_ = nullptr;
+    sheet_ = TechnicalSheetModel();
     shown_ = false;
     update();
+}
+
+void TechnicalSheetView::layOut()
+{
+    if (!shown_)
+        return;
+    const QSizeF photoSize = photo_.isNull() ? QSizeF() : QSizeF(photo_.size()) * TwipsPerPixel;
+    sheet_ = TechnicalSheet::layout(title_, lines_, photoSize, QSizeF(size()) * TwipsPerPixel,
+                                    QStringLiteral("Tahoma"), fillPlaceholders_);
+    update();
+}
+
+void TechnicalSheetView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
 }
 
 void TechnicalSheetView::paintEvent(QPaintEvent*)

@@ -4,7 +4,10 @@
 #include "controls/Container.h"
 #include "controls/Splitter.h"
 #include "core/KeyTextList.h"
+#include "model/clsProjectConditions.h"
 #include "shell/ImageList16.h"
+#include "windows/common/KeyNumber.h"
+#include "windows/standard/MotorSupply.h"
 #include "windows/standard/SeriesRules.h"
 
 frmSelection::frmSelection(MainWindowServices& services, QWidget* parent)
@@ -56,4 +59,15 @@ void frmSelection::EnableOptionLists(int flags)
 {
     for (const OptionListState& state : SeriesRules::enabledLists(flags))
         field(state.list)->setEnabledFlag(state.enabled);
+}
+
+void frmSelection::fillMachineConditions(clsProjectConditions& conditions)
+{
+    const auto key = [this](const char* name) { return field(QString::fromLatin1(name))->Key(); };
+    conditions.setStepCapacity(keyNumber(key("cmbStepCapacity")));
+    conditions.setMotorSize(keyNumber(key("cmbMotorSize")));
+    const MotorSupply supply = motorSupply(key("cmbMotorVoltage"));
+    conditions.setMotorVoltage(supply.voltage);
+    conditions.setMotorHz(supply.hz);
+    conditions.setMotorRPM(keyNumber(key("cmbMotorRPM")));
 }

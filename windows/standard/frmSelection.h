@@ -17,4 +17,6 @@ public:
 protected:
     void loadWindow() override;
     void ApplySeriesRules() override;
+    // Capacity step, motor size, supply voltage and frequency, motor speed.
+    void fillMachineConditions(clsProjectConditions& conditions) override;
 };

@@ -79,9 +79,14 @@ TEST(TechnicalSheetView, KeepsItsDrawingAcrossRepaints)
 {
     TechnicalSheetView view(QStringLiteral("picTecnic"));
     view.resize(400, 300);
+    view.show();
     QImage photo(40, 30, QImage::Format_RGB32);
     photo.fill(Qt::red);
-    view.setSheet(TechnicalSheet::layout("S-M", "A|B", QSizeF(600, 450), QSizeF(6000, 4500), Family, nullptr), photo);
+    view.showSheet("S-M", "A|@cps.startmode", photo, "photos/S-M.jpg", upper);
+    EXPECT_EQ(view.sheet().values.at(0).text, "@CPS.STARTMODE");
+    EXPECT_EQ(view.sheet().line1.x2(), 6000 - 200); // the pane's own width
+    view.resize(500, 300);
+    EXPECT_EQ(view.sheet().line1.x2(), 7500 - 200);
     for (int pass = 0; pass < 2; ++pass) {
         const QImage shot = view.grab().toImage();
         EXPECT_EQ(shot.pixelColor(5, 5), QColor(Qt::red)) << pass; // the photo, 8 pixels cut at its top

@@ -1,0 +1,158 @@
+#include "windows/common/SelectionWindowBase.h"
+
+#include "controls/AdvanceText.h"
+#include "controls/Splitter.h"
+#include "core/DatabaseException.h"
+#include "core/Twips.h"
+#include "core/MessageSink.h"
+#include "core/ModuleApplication.h"
+#include "core/clsApplication.h"
+#include "engine/clsSelections.h"
+#include "model/clsProjectConditions.h"
+#include "shell/MainWindowServices.h"
+#include "shell/frmpG.h"
+#include "windows/common/InputConversion.h"
+#include "windows/common/KeyNumber.h"
+#include "windows/common/SeriesMarket.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr double NameColumnTwips = 1800;
+
+QString keyOf(const AdvanceText* list)
+{
+    return list ? list->Key() : QString();
+}
+
+} // namespace
+
+void SelectionWindowBase::lnkCalculate_Click()
+{
+    frmpG& progress = services_.progressWindow();
+    // A selection is running: the engine yields, and F5 or a click can arrive meanwhile.
+    if (progress.isLoaded())
+        return;
+    services_.enableToolbarButton(QStringLiteral("export"), false);
+    Selection = std::make_unique<clsSelections>();
+    connect(Selection.get(), &clsSelections::SelectionPercent, this, &SelectionWindowBase::Selection_SelectionPercent);
+    lvSupport.clear();
+    splitter1_->setChild2(QStringLiteral("frame2"));
+    frame2_->show();
+    splitter2_->hide();
+    gestioneSH(true);
+    setAbortSelection(false);
+    prepareCalculation();
+    progress.Load();
+    progress.pg()->setRange(0, 100);
+    progress.pg()->setValue(0);
+    progress.Label1()->setText(oApplication().DictionaryRead(QStringLiteral("frmpg.label1.caption")));
+    buttonCoolFrame1_->update();
+    QCoreApplication::processEvents();
+
+    setValue(QStringLiteral("txtSC"), std::abs(value(QStringLiteral("txtSC"))));
+    const std::shared_ptr<clsProjectConditions> conditions = projectConditions();
+    const SeriesMarket series = seriesAndMarket(keyOf(field(QStringLiteral("lstSeries"))), policy_.vjMarkets);
+    try {
+        Selection->Selection(conditions, series.series, keyOf(field(QStringLiteral("lstModels"))),
+                             keyOf(field(QStringLiteral("lstRefrigerants"))), series.market);
+    } catch (const DatabaseException& failure) {
+        // The window stays usable: no results, the commands off, the fault told once.
+        Selection->Clear();
+        populateLVCPS(keyNumber(services_.groupByKey()));
+        progress.Unload();
+        disableResultCommands();
+        MsgBox(failure.description(), MessageIcon::Critical);
+        buttonCoolFrame1_->update();
+        return;
+    }
+
+    if (Selection->Count() > 0) {
+        lvSupport.clear();
+        for (Selection->MoveFirst(); !Selection->EOC(); Selection->MoveNext()) {
+            const clsCompressor* compressor = Selection->Item();
+            const QString seriesModel = compressor->Serie() + '-' + compressor->Model();
+            lvSupport.push_back({compressor->Key(),
+                                 {seriesModel + '-' + compressor->Refrigerant(), compressor->Refrigerant(), seriesModel}});
+        }
+    }
+    populateLVCPS(keyNumber(services_.groupByKey()));
+    progress.Unload();
+    if (Selection->Count() > 0) {
+        showResults();
+    } else {
+        disableResultCommands();
+        if (!Selection->isAborted())
+            MsgBox(oApplication().DictionaryRead(QStringLiteral("messages.message22")), MessageIcon::Information);
+    }
+    buttonCoolFrame1_->update();
+}
+
+std::shared_ptr<clsProjectConditions> SelectionWindowBase::projectConditions()
+{
+    const int superheatMode = keyNumber(keyOf(field(QStringLiteral("cmbSh"))));
+    const int economizerMode = keyNumber(keyOf(field(QStringLiteral("cmbEco"))));
+    InputValues typed;
+    typed.evaporatingDew = value(QStringLiteral("txtTED"));
+    typed.condensingDew = value(QStringLiteral("txtTCD"));
+    typed.subcooling = value(QStringLiteral("txtSC"));
+    typed.superheat = value(QStringLiteral("txtSH"));
+    typed.economizer = value(QStringLiteral("txtEco"));
+    typed.oilCooling = value(QStringLiteral("txtOilCooling"));
+    const InputValues si = InputConversion::toSiConditions(typed, measureUnit_, superheatMode, economizerMode);
+
+    auto conditions = std::make_shared<clsProjectConditions>();
+    conditions->setTEvaporatingDew(si.evaporatingDew);
+    conditions->setTCondensationDew(si.condensingDew);
+    conditions->setSuperHeatType(superheatMode);
+    conditions->setSuperHeat(si.superheat);
+    conditions->setSubCooling(si.subcooling);
+    conditions->setEcoCalculateMode(economizerMode);
+    conditions->setEco(si.economizer);
+    conditions->setOilCoolingCalculateMode(keyNumber(keyOf(field(QStringLiteral("cmbOilCooling")))));
+    conditions->setOilCooling(si.oilCooling);
+    fillMachineConditions(*conditions);
+    return conditions;
+}
+
+void SelectionWindowBase::showResults()
+{
+    lvCps_->setColumnWidth(0, twipsToPixels(NameColumnTwips));
+    splitter1_->setChild2(QStringLiteral("splitter2"));
+    frame2_->hide();
+    splitter2_->show();
+    TabStrip_Click();
+    for (const char* key : {"frecciaup", "frecciadown", "export"})
+        services_.enableToolbarButton(QString::fromLatin1(key), true);
+    services_.enableMenuItem(QStringLiteral("mnu_tools_export"), true);
+    services_.enableGroupBy(true);
+    lvCps_->setFocus();
+    selectDetailTab(QStringLiteral("messages"));
+}
+
+void SelectionWindowBase::disableResultCommands()
+{
+    services_.enableMenuItem(QStringLiteral("mnu_tools_export"), false);
+    services_.enableMenuItem(QStringLiteral("mnu_tools_copytoclipboard"), false);
+    for (const char* key : {"frecciaup", "frecciadown", "export", "copytoclipboard"})
+        services_.enableToolbarButton(QString::fromLatin1(key), false);
+    services_.enableGroupBy(false);
+    for (const char* key : {"print", "printpreview"})
+        services_.enableToolbarButton(QString::fromLatin1(key), false);
+    services_.enableMenuItem(QStringLiteral("mnu_file_print"), false);
+    services_.enableMenuItem(QStringLiteral("mnu_file_printpreview"), false);
+}
+
+void SelectionWindowBase::Selection_SelectionPercent(std::int32_t vPercent, int)
+{
+    services_.progressWindow().pg()->setValue(vPercent);
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,179 @@
+#include "windows/common/SelectionWindowBase.h"
+
+#include "controls/AdvanceText.h"
+#include "controls/Container.h"
+#include "controls/ctlGraph.h"
+#include "core/FormParameters.h"
+#include "core/ModuleApplication.h"
+#include "core/Numbers.h"
+#include "core/ProgramFolder.h"
+#include "core/Twips.h"
+#include "core/clsApplication.h"
+#include "engine/clsSelections.h"
+#include "shell/ImageList16.h"
+#include "shell/MainWindowServices.h"
+#include "windows/common/DimensionView.h"
+#include "windows/common/PolynomialClipboardText.h"
+#include "windows/common/PresentationTexts.h"
+#include "windows/common/ResultsListRoles.h"
+#include "windows/common/TechnicalSheetView.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include <limits>
+
+namespace {
+
+QString existingFile(const QString& path)
+{
+    const QString found = findPathIgnoringCase(path);
+    return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
+}
+
+QImage loadPhoto(const QString& path)
+{
+    const QString found = existingFile(path);
+    if (found.isEmpty())
+        return {};
+    QImageReader reader(found);
+    return reader.read(); // null when it cannot be decoded
+}
+
+void addMessages(QTreeWidget& list, const clsMessages& messages, const QString& icon)
+{
+    for (const clsMessage* message : messages) {
+        auto* row = new QTreeWidgetItem(&list);
+        row->setText(0, message->Description());
+        row->setIcon(0, ImageList16::icon(icon));
+        row->setData(0, ResultsListRole::Tag, message->Name());
+    }
+}
+
+} // namespace
+
+void SelectionWindowBase::enableRowCommands(bool print, bool copy)
+{
+    services_.enableMenuItem(QStringLiteral("mnu_file_print"), print);
+    services_.enableMenuItem(QStringLiteral("mnu_file_printpreview"), print);
+    services_.enableMenuItem(QStringLiteral("mnu_tools_copytoclipboard"), copy);
+    services_.enableToolbarButton(QStringLiteral("print"), print);
+    services_.enableToolbarButton(QStringLiteral("printpreview"), print);
+    services_.enableToolbarButton(QStringLiteral("copytoclipboard"), copy);
+}
+
+void SelectionWindowBase::PopulateFrame4()
+{
+    if (!resultsShown())
+        return;
+    limitgraph_->Clear();
+    lvMessages_->clear();
+    lvPolynomials_->clear();
+    picTecnic_->clear();
+    picTecnic_->setProperty("Tag", QString());
+    tabStrip_->setEnabled(true);
+    for (QLabel* label : {lblGraph1_, lblGraph2_})
+        label->setText(label->property("Tag").toString());
+
+    const QTreeWidgetItem* row = selectedRow();
+    if (!row)
+        return;
+    const QString key = row->data(0, ResultsListRole::Key).toString();
+    if (key.startsWith('@')) {
+        enableRowCommands(false, false);
+        tabStrip_->setEnabled(false);
+        return;
+    }
+    enableRowCommands(true, true);
+    const std::shared_ptr<clsCompressor> compressor = Selection ? Selection->sharedItem(key) : nullptr;
+    if (!compressor)
+        return;
+    if (compressor->Messages().Error().Count() > 0) {
+        services_.enableMenuItem(QStringLiteral("mnu_file_print"), false);
+        services_.enableMenuItem(QStringLiteral("mnu_file_printpreview"), false);
+        services_.enableToolbarButton(QStringLiteral("print"), false);
+        services_.enableToolbarButton(QStringLiteral("printpreview"), false);
+    }
+
+    const QString tab = tabStrip_->tabData(tabStrip_->currentIndex()).toString().toLower();
+    picScroll_->setVisible(tab == QLatin1String("tecnic"));
+    if (tab == QLatin1String("messages"))
+        fillMessages(*compressor);
+    else if (tab == QLatin1String("tecnic"))
+        fillTechnicalSheet(compressor);
+    else if (tab == QLatin1String("polynomials"))
+        fillPolynomials(*compressor);
+    else if (tab == QLatin1String("dimension"))
+        fillDimension(*compressor);
+    else if (tab == QLatin1String("limits"))
+        fillLimits(compressor);
+}
+
+void SelectionWindowBase::fillMessages(const clsCompressor& compressor)
+{
+    picGraphLbl_->hide();
+    const ClsSelectionMessages& messages = compressor.Messages();
+    addMessages(*lvMessages_, messages.Error(), QStringLiteral("msgerror"));
+    if (messages.Error().Count() > 0)
+        return;
+    addMessages(*lvMessages_, messages.Attention(), QStringLiteral("msgattention"));
+    addMessages(*lvMessages_, messages.Information(), QStringLiteral("msginformation"));
+}
+
+void SelectionWindowBase::fillTechnicalSheet(const std::shared_ptr<clsCompressor>& compressor)
+{
+    picGraphLbl_->hide();
+    picScroll_->setMinimum(0);
+    // The bar's bound is a 16-bit number; a taller pane scrolls as far as that goes.
+    picScroll_->setMaximum(static_cast<int>(std::min<double>(pixelsToTwips(picTecnic_->height()),
+                                                             std::numeric_limits<qint16>::max())));
+    const QString seriesModel = compressor->Serie() + '-' + compressor->Model();
+    ApplyFormParameters(QStringLiteral("catalog"), seriesModel, CatalogKey, *this);
+    const QString photo = PresentationTexts::PhotoPath(*compressor);
+    const bool replaceVI = policy_.replaceVI;
+    picTecnic_->showSheet(seriesModel, picTecnic_->property("Tag").toString(), loadPhoto(photo), photo,
+                          [compressor, replaceVI](const QString& value) {
+                              return PresentationTexts::MotorDescription(value, *compressor, replaceVI);
+                          });
+}
+
+void SelectionWindowBase::fillPolynomials(const clsCompressor& compressor)
+{
+    picPolynomials_->raise();
+    for (const QStringList& cells : PolynomialClipboardText::rows(compressor))
+        new QTreeWidgetItem(lvPolynomials_, cells);
+}
+
+void SelectionWindowBase::fillDimension(const clsCompressor& compressor)
+{
+    picGraphLbl_->hide();
+    const QString folder = programFolder() + QStringLiteral("/Images/Dimensions/");
+    QString drawing = existingFile(folder + compressor.Serie() + '-' + compressor.Model() + QStringLiteral(".wmf"));
+    if (drawing.isEmpty())
+        drawing = existingFile(folder + compressor.Serie() + QStringLiteral(".wmf"));
+    picDimension_->showDrawing(drawing,
+                               oApplication().DictionaryRead(QStringLiteral("frmselection.picdimension.unreadable")));
+}
+
+void SelectionWindowBase::fillLimits(const std::shared_ptr<clsCompressor>& compressor)
+{
+    picGraphLbl_->show();
+    clsPoint point;
+    point.setX(value(QStringLiteral("txtTED")));
+    point.setY(value(QStringLiteral("txtTCD")));
+    limitgraph_->setLimits(PresentationTexts::DrawLimits(compressor, measureUnit_));
+    limitgraph_->setPoint(point);
+    const auto unitOf = [this](const QString& name) {
+        const clsVariable* caption = UnitCaptions.Item(name);
+        return caption ? caption->UnitMeasuretext() : QString();
+    };
+    limitgraph_->setTextX(oApplication().DictionaryRead(KeyPrefix + QStringLiteral(".limitreport.xaxis.caption")) + ' '
+                          + unitOf(QStringLiteral("txtTed")));
+    limitgraph_->setTextY(oApplication().DictionaryRead(KeyPrefix + QStringLiteral(".limitreport.yaxis.caption")) + ' '
+                          + unitOf(QStringLiteral("txtTcd")));
+    limitgraph_->DrawLimit();
+}
