@@ -7,7 +7,8 @@ INSERT INTO tParametersRows (fParametersRowsID, fObjectName, fObjectType, fObjec
   (1, 'cmbGroupBy', 'AdvanceText', 'Visible=True');
 
 -- The standard selection window, applied at load and at every translation: the input
--- captions and the option lists with their texts in the user's language.
+-- captions and the option lists with their texts in the user's language, the results
+-- list's columns (key|name|description|unit|visibility) and the envelope graph's hints.
 INSERT INTO tParametersHead (fParametersRowsID, fType, fTypeKey, fKey) VALUES
   (2, 'frm', 'frmSelection', 'populate');
 INSERT INTO tParametersRows (fParametersRowsID, fObjectName, fObjectType, fObjectPropertyValue) VALUES
@@ -34,4 +35,8 @@ INSERT INTO tParametersRows (fParametersRowsID, fObjectName, fObjectType, fObjec
   (2, 'cmbMotorSize', 'AdvanceText',
    'CaptionText={frmselection.cmbmotorsize.captiontext} : Tag1=-1|{frmselection.cmbmotorsize.item-1};1|{frmselection.cmbmotorsize.item1};0|{frmselection.cmbmotorsize.item0}'),
   (2, 'cmbMotorRPM', 'AdvanceText',
-   'CaptionText={frmselection.cmbmotorrpm.captiontext} : Tag1=1450|{frmselection.cmbmotorrpm.item1450};2900|{frmselection.cmbmotorrpm.item2900}');
+   'CaptionText={frmselection.cmbmotorrpm.captiontext} : Tag1=1450|{frmselection.cmbmotorrpm.item1450};2900|{frmselection.cmbmotorrpm.item2900}'),
+  (2, 'lvCps', 'ListView',
+   'Tag=Q0|{results.q0.name}|{results.q0.description}|kW|0;Q0Btu|{results.q0btu.name}|{results.q0btu.description}|kW|3;qeco|{results.qeco.name}|{results.qeco.description}|kW|1;qecoBtu|{results.qecobtu.name}|{results.qecobtu.description}|kW|4;Pta|{results.pta.name}|{results.pta.description}|kW|0;PtaEco|{results.ptaeco.name}|{results.ptaeco.description}|kW|1;CA|{results.ca.name}|{results.ca.description}|A|0;CAECO|{results.caeco.name}|{results.caeco.description}|A|1;COP|{results.cop.name}|{results.cop.description}|W/W|0;CopEco|{results.copeco.name}|{results.copeco.description}|W/W|1;EER|{results.eer.name}|{results.eer.description}|Btu/Wh|3;ikw/ton|{results.ikw/ton.name}|{results.ikw/ton.description}|kW/ton|3;Mbase|{results.mbase.name}|{results.mbase.description}|kg/h|0;meco|{results.meco.name}|{results.meco.description}|kg/h|1;Peco|{results.peco.name}|{results.peco.description}|bar|1;P9|{results.p9.name}|{results.p9.description}|bar|1;PLiq|{results.pliq.name}|{results.pliq.description}|bar|1;T31|{results.t31.name}|{results.t31.description}|{general.variable03}C|1;T3|{results.t3.name}|{results.t3.description}|{general.variable03}C|1;TSat|{results.tsat.name}|{results.tsat.description}|{general.variable03}C|1;Tsca|{results.tsca.name}|{results.tsca.description}|{general.variable03}C|0;Pra|{results.pra.name}|{results.pra.description}|kW|0;@fla|{results.@fla.name}|{results.@fla.description}|A|0;@lra1|{results.@lra1.name}|{results.@lra1.description}|A|0;@lra2|{results.@lra2.name}|{results.@lra2.description}|A|0'),
+  (2, 'lblGraph1', 'Label', 'Tag={frmselection.lblgraph1.tag}'),
+  (2, 'lblGraph2', 'Label', 'Tag={frmselection.lblgraph2.tag}');

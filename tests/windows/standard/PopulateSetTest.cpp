@@ -43,14 +43,21 @@ protected:
 
 } // namespace
 
-TEST_F(PopulateSetTest, CaptionsOfEveryInputWithACaptionAndNothingElse)
+TEST_F(PopulateSetTest, CaptionsOfEveryInputWithACaptionAndTheResultsSideTags)
 {
     QStringList expected;
     for (const InputFieldDesign& field : standardInputDesign())
         if (field.kind != InputKind::Button && !field.caption.isEmpty())
             expected << field.name;
+    const QStringList resultsSide{"lvCps", "lblGraph1", "lblGraph2"};
     QStringList rows;
     for (const auto& [control, value] : set) {
+        if (resultsSide.contains(control, Qt::CaseInsensitive)) {
+            const auto properties = assignments(control);
+            EXPECT_EQ(properties.size(), 1u) << qPrintable(control);
+            EXPECT_TRUE(properties.contains(QStringLiteral("Tag"))) << qPrintable(control);
+            continue;
+        }
         rows << control;
         for (const auto& [property, assigned] : assignments(control)) {
             EXPECT_TRUE(property == QLatin1String("CaptionText") || property == QLatin1String("Tag1"))
