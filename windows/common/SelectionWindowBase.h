@@ -104,6 +104,7 @@ public:
     void lvCps_ItemClick();
     // The compressor pop-up for the selected row, unless it is a group row.
     void showCompressorMenu();
+    // The position in the list's own pixels (its header included).
     void lvCps_MouseMove(const QPoint& position);
     // Selects a detail tab by key and fills it, also when it is the current tab already.
     void selectDetailTab(const QString& key);

@@ -110,7 +110,7 @@ public:
             && movesTheCurrentRow(static_cast<QKeyEvent*>(event)->key()))
             window_.PopulateFrame4();
         else if (watched == viewport_ && event->type() == QEvent::MouseMove)
-            window_.lvCps_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+            window_.lvCps_MouseMove(viewport_->mapTo(&list_, static_cast<QMouseEvent*>(event)->position().toPoint()));
         return false;
     }
 

@@ -2,7 +2,7 @@
 
 #include "core/UserLocale.h"
 #include "tests/support/MessageRecorder.h"
-#include "tests/windows/common/CraftedCompressor.h"
+#include "tests/support/CraftedCompressor.h"
 #include "windows/common/Clipboard.h"
 
 #include <QClipboard>

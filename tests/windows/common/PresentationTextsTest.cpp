@@ -2,7 +2,7 @@
 
 #include "core/ProgramFolder.h"
 #include "model/clsLimits.h"
-#include "tests/windows/common/CraftedCompressor.h"
+#include "tests/support/CraftedCompressor.h"
 
 #include <QDir>
 #include <QFile>

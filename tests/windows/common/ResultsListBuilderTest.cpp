@@ -3,7 +3,7 @@
 #include "core/UserLocale.h"
 #include "engine/clsSelections.h"
 #include "model/clsOutputs.h"
-#include "tests/windows/common/CraftedCompressor.h"
+#include "tests/support/CraftedCompressor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,323 @@
+#include "tests/windows/standard/StandardWindowFixture.h"
+
+#include "controls/ctlBtn.h"
+#include "controls/ctlGraph.h"
+#include "engine/clsSelections.h"
+#include "shell/frmpG.h"
+#include "tests/support/CraftedCompressor.h"
+#include "tests/support/MetafileWriter.h"
+#include "windows/common/DimensionView.h"
+#include "windows/common/ResultsListRoles.h"
+#include "windows/common/TechnicalSheetView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QTreeWidget>
+
+namespace {
+
+// A standard window showing results, then given compressors made in the test: "S-M1" with
+// one error, two attention and one information message; "S-M2" without errors.
+class ResultsSideTest : public StandardWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        StandardWindowTest::SetUp();
+        services.progress = &progress;
+    }
+
+    std::unique_ptr<frmSelection> openWithResults(const QString& measureUnitsKey = QStringLiteral("0"))
+    {
+        services.measureUnits = measureUnitsKey;
+        auto window = std::make_unique<frmSelection>(services);
+        window->resize(1200, 800);
+        window->show();
+        window->setKey(QStringLiteral("Selection1"));
+        window->lnkCalculate_Click();
+
+        auto failed = craftedCompressor("R134A", "S", "010", "M1", {{"Q0", 30.0}});
+        failed->Messages().Error().add("messages.message01", "messages.message01");
+        failed->Messages().Attention().add("messages.message09", "messages.message09");
+        failed->Messages().Attention().add("messages.message10", "messages.message10");
+        failed->Messages().Information().add("messages.message11", "messages.message11");
+        auto good = craftedCompressor("R134A", "S", "020", "M2", {{"Q0", 35.17}, {"Pta", 10.0}, {"COP", 3.5}});
+        good->Messages().Attention().add("messages.message09", "messages.message09");
+        good->Messages().Attention().add("messages.message10", "messages.message10");
+        good->Messages().Information().add("messages.message11", "messages.message11");
+        good->setStartMode(2);
+        for (int i = 1; i <= 10; ++i) {
+            good->polynomialPta().setC(i, i);
+            good->PolynomialQ0().setC(i, 0.5 * i);
+        }
+        auto limit = std::make_shared<clsLimit>();
+        limit->Points().add(-10, 30);
+        limit->Points().add(10, 60);
+        good->limits().add(limit);
+
+        window->Selection = std::make_unique<clsSelections>();
+        window->lvSupport.clear();
+        for (const auto& c : {failed, good}) {
+            window->Selection->add(c);
+            window->lvSupport.push_back({c->Key(), {c->Serie() + '-' + c->Model() + '-' + c->Refrigerant(),
+                                                    c->Refrigerant(), c->Serie() + '-' + c->Model()}});
+        }
+        window->populateLVCPS(0);
+        return window;
+    }
+
+    static QTreeWidgetItem* row(SelectionWindowBase& window, const QString& key)
+    {
+        for (int i = 0; i < window.lvCps()->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = window.lvCps()->topLevelItem(i);
+            if (item->data(0, ResultsListRole::Key).toString() == key)
+                return item;
+        }
+        return nullptr;
+    }
+
+    // Selects a row as a click does, and runs the click's handler.
+    void click(SelectionWindowBase& window, const QString& key)
+    {
+        QTreeWidgetItem* item = row(window, key);
+        ASSERT_NE(item, nullptr) << qPrintable(key);
+        window.lvCps()->setCurrentItem(item);
+        services.calls.clear();
+        window.lvCps_ItemClick();
+    }
+
+    template <typename T>
+    static T* child(SelectionWindowBase& window, const char* name)
+    {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+
+    static QStringList messageRows(SelectionWindowBase& window)
+    {
+        QStringList rows;
+        auto* list = child<QTreeWidget>(window, "lvMessages");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            rows << list->topLevelItem(i)->data(0, ResultsListRole::Tag).toString();
+        return rows;
+    }
+
+    QString folder(const QString& path)
+    {
+        const QString full = catalogue.folder().path() + '/' + path;
+        QDir().mkpath(full);
+        return full;
+    }
+
+    QWidget mainWindow;
+    frmpG progress{mainWindow};
+};
+
+const QString ErrorKey = QStringLiteral("R134A-S-010-M1");
+const QString GoodKey = QStringLiteral("R134A-S-020-M2");
+
+TEST_F(ResultsSideTest, MessagesOfACompressorWithErrorsAndOfOneWithout)
+{
+    auto window = openWithResults();
+    EXPECT_EQ(window->lvCps()->topLevelItemCount(), 3);
+    EXPECT_EQ(row(*window, ErrorKey)->icon(0).cacheKey() != 0, true);
+
+    click(*window, ErrorKey);
+    EXPECT_EQ(messageRows(*window), QStringList{"messages.message01"});
+    EXPECT_EQ(services.calls, (QStringList{
+        "enableMenuItem(mnu_file_print,1)", "enableMenuItem(mnu_file_printpreview,1)", "enableMenuItem(mnu_tools_copytoclipboard,1)",
+        "enableToolbarButton(print,1)", "enableToolbarButton(printpreview,1)", "enableToolbarButton(copytoclipboard,1)",
+        "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)",
+        "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)"}));
+
+    click(*window, GoodKey);
+    EXPECT_EQ(messageRows(*window), (QStringList{"messages.message09", "messages.message10", "messages.message11"}));
+    EXPECT_FALSE(child<Container>(*window, "picGraphLbl")->isVisible());
+}
+
+TEST_F(ResultsSideTest, AGroupRowEmptiesThePanesButTheDrawing)
+{
+    const QString dimensions = folder("images/dimensions");
+    QFile drawing(dimensions + "/S.wmf");
+    ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+    drawing.write(MetafileWriter().write(1440, 720, 1440, 180));
+    drawing.close();
+
+    auto window = openWithResults();
+    window->MnuPopUp(QStringLiteral("dimension"));
+    click(*window, GoodKey);
+    auto* picDimension = child<DimensionView>(*window, "picDimension");
+    EXPECT_TRUE(picDimension->hasPicture()); // the series' drawing for a model without its own
+    click(*window, ErrorKey);
+    EXPECT_TRUE(picDimension->hasPicture());
+
+    window->MnuPopUp(QStringLiteral("messages"));
+    click(*window, QStringLiteral("@R134A"));
+    EXPECT_TRUE(messageRows(*window).isEmpty());
+    EXPECT_FALSE(window->TabStrip()->isEnabled());
+    EXPECT_TRUE(picDimension->hasPicture());
+    EXPECT_EQ(services.calls, (QStringList{
+        "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)", "enableMenuItem(mnu_tools_copytoclipboard,0)",
+        "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)", "enableToolbarButton(copytoclipboard,0)"}));
+
+    QFile(dimensions + "/S.wmf").resize(30);
+    window->MnuPopUp(QStringLiteral("dimension"));
+    click(*window, GoodKey);
+    EXPECT_FALSE(picDimension->hasPicture());
+    EXPECT_EQ(picDimension->note(), oApplication().DictionaryRead("frmselection.picdimension.unreadable") + " S.wmf");
+    EXPECT_TRUE(messages.requests.isEmpty());
+}
+
+TEST_F(ResultsSideTest, WithTheResultsHiddenNothingChanges)
+{
+    auto window = openWithResults();
+    window->lvCps()->setCurrentItem(row(*window, GoodKey));
+    window->closesplitter34();
+    services.calls.clear();
+    window->PopulateFrame4();
+    EXPECT_TRUE(services.calls.isEmpty());
+}
+
+TEST_F(ResultsSideTest, TabSwitchByCommandKeysAndTheirMarks)
+{
+    auto window = openWithResults();
+    click(*window, GoodKey);
+    services.calls.clear();
+    window->MnuPopUp(QStringLiteral("TECNIC"));
+    EXPECT_EQ(window->TabStrip()->currentIndex(), 1);
+    EXPECT_TRUE(child<TechnicalSheetView>(*window, "picTecnic")->isVisible());
+    EXPECT_FALSE(child<QTreeWidget>(*window, "lvMessages")->isVisible());
+    EXPECT_EQ(services.calls.filter("checkMenuItem"), (QStringList{
+        "checkMenuItem(mnu_cpspopup_messages,0)", "checkMenuItem(mnu_cpspopup_tecnic,0)", "checkMenuItem(mnu_cpspopup_polynomials,0)",
+        "checkMenuItem(mnu_cpspopup_dimension,0)", "checkMenuItem(mnu_cpspopup_limits,0)", "checkMenuItem(mnu_cpspopup_tecnic,1)"}));
+
+    // The current tab again: filled once more.
+    services.calls.clear();
+    window->MnuPopUp(QStringLiteral("tecnic"));
+    EXPECT_EQ(services.calls.filter("checkMenuItem(mnu_cpspopup_tecnic,1)").size(), 1);
+    services.calls.clear();
+    window->MnuPopUp(QStringLiteral("export"));
+    EXPECT_TRUE(services.calls.isEmpty());
+    EXPECT_EQ(window->TabStrip()->currentIndex(), 1);
+}
+
+TEST_F(ResultsSideTest, TechnicalSheetFromTheCatalogSetWithPhoto)
+{
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("catalogWriter"));
+        writer.setDatabaseName(catalogue.folder().file("db.mdb"));
+        ASSERT_TRUE(writer.open());
+        QSqlQuery query(writer);
+        ASSERT_TRUE(query.exec("INSERT INTO tParametersHead VALUES (900, 'catalog', 'S-M2', 'Eng')"));
+        ASSERT_TRUE(query.exec("INSERT INTO tParametersRows VALUES (900, 'picTecnic', 'PictureBox', "
+                               "'Tag=Start|@cps.startmode;Weight|250 kg|ignored;Plain')"));
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("catalogWriter"));
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    ASSERT_TRUE(photo.save(folder("Images/Photos") + "/s.jpg"));
+
+    auto window = openWithResults();
+    window->MnuPopUp(QStringLiteral("tecnic"));
+    click(*window, GoodKey);
+    auto* sheet = child<TechnicalSheetView>(*window, "picTecnic");
+    ASSERT_TRUE(sheet->hasSheet());
+    EXPECT_EQ(sheet->sheet().title.text, "S-M2");
+    QStringList values;
+    for (const SheetText& v : sheet->sheet().values)
+        values << v.text;
+    EXPECT_EQ(values, (QStringList{"Part Winding (PW)", "250 kg", ""}));
+    EXPECT_EQ(sheet->photo().size(), QSize(40, 30));
+    EXPECT_EQ(sheet->sheet().photo, QRectF(0, -120, 600, 450));
+    EXPECT_TRUE(child<QWidget>(*window, "PicScroll")->isVisible());
+
+    // No set and no photo of its own for the other model: the series photo, no rows.
+    click(*window, ErrorKey);
+    ASSERT_TRUE(sheet->hasSheet());
+    EXPECT_TRUE(sheet->sheet().values.empty());
+    EXPECT_EQ(sheet->photo().size(), QSize(40, 30));
+}
+
+TEST_F(ResultsSideTest, PolynomialsAndTheirClipboardText)
+{
+    auto window = openWithResults();
+    window->MnuPopUp(QStringLiteral("polynomials"));
+    click(*window, GoodKey);
+    auto* copy = child<ctlBtn>(*window, "ctlCopyPolynomials");
+    emit copy->Click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Type\tC1\tC2\tC3\tC4\tC5\tC6\tC7\tC8\tC9\tC10\t\r\n"
+              "Pta\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\r\n"
+              "Q0\t0.5\t1\t1.5\t2\t2.5\t3\t3.5\t4\t4.5\t5\r\n");
+
+    click(*window, QStringLiteral("@R134A"));
+    emit copy->Click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Type\tC1\tC2\tC3\tC4\tC5\tC6\tC7\tC8\tC9\tC10\t\r\n");
+}
+
+TEST_F(ResultsSideTest, ThePolynomialPaneKeepsItsButtonInTheCornerWithoutRecursion)
+{
+    auto window = openWithResults();
+    window->MnuPopUp(QStringLiteral("polynomials"));
+    auto* pane = child<Container>(*window, "picPolynomials");
+    auto* copy = child<ctlBtn>(*window, "ctlCopyPolynomials");
+    services.calls.clear();
+    pane->Move(0, 0, 6000, 3000);
+    EXPECT_EQ(copy->Left(), 6000 - copy->Width() - 60);
+    EXPECT_EQ(copy->Top(), 3000 - copy->Height() - 60);
+    EXPECT_EQ(services.calls.filter("checkMenuItem(mnu_cpspopup_polynomials,1)").size(), 1);
+    pane->Move(0, 0, 100, 100); // too small: no failure
+}
+
+TEST_F(ResultsSideTest, EnvelopeInEnglishUnits)
+{
+    auto window = openWithResults(QStringLiteral("1"));
+    window->MnuPopUp(QStringLiteral("limits"));
+    click(*window, GoodKey);
+    auto* graph = child<ctlGraph>(*window, "limitgraph");
+    EXPECT_EQ(graph->TextX(), oApplication().DictionaryRead("frmselection.limitreport.xaxis.caption") + " °F");
+    EXPECT_EQ(graph->TextY(), oApplication().DictionaryRead("frmselection.limitreport.yaxis.caption") + " °F");
+    ASSERT_EQ(graph->limits().Count(), 1);
+    EXPECT_NEAR(graph->limits().Item(1)->Points().Item(1)->x(), 14, 1e-9);
+    EXPECT_TRUE(child<Container>(*window, "picGraphLbl")->isVisible());
+    EXPECT_EQ(child<QLabel>(*window, "lblGraph1")->text(), oApplication().DictionaryRead("frmselection.lblgraph1.tag"));
+}
+
+TEST_F(ResultsSideTest, PopUpOnlyOnCompressorRowsAndColumnTooltips)
+{
+    auto window = openWithResults();
+    QMenu& popup = services.popup;
+    popup.addAction(QStringLiteral("Messages"));
+    const auto contextMenu = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
+        QApplication::sendEvent(window->lvCps(), &event);
+    };
+    click(*window, QStringLiteral("@R134A"));
+    contextMenu();
+    EXPECT_FALSE(popup.isVisible());
+    click(*window, GoodKey);
+    contextMenu();
+    EXPECT_TRUE(popup.isVisible());
+    popup.hide();
+
+    window->lvCps()->setColumnWidth(0, 100);
+    window->lvCps()->setColumnWidth(1, 80);
+    const QRect firstRow = window->lvCps()->visualItemRect(window->lvCps()->topLevelItem(0));
+    QMouseEvent overSecond(QEvent::MouseMove, QPointF(130, firstRow.center().y()), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window->lvCps()->viewport(), &overSecond);
+    EXPECT_EQ(window->lvCps()->toolTip(), window->lvCps()->headerItem()->data(1, ResultsListRole::Tag).toString());
+    EXPECT_FALSE(window->lvCps()->toolTip().isEmpty());
+    QMouseEvent overFirst(QEvent::MouseMove, QPointF(20, firstRow.center().y()), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window->lvCps()->viewport(), &overFirst);
+    EXPECT_TRUE(window->lvCps()->toolTip().isEmpty());
+}
+
+} // namespace
