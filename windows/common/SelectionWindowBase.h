@@ -99,6 +99,7 @@ public:
     void TabStrip_Click();
     void TabStripContainer_Resize();
     void picPolynomials_Resize();
+    void picGraphLbl_Resize();
     void ctlCopyPolynomials_Click();
     void PicScroll_Change(int value);
     void lvCps_ItemClick();

@@ -230,6 +230,8 @@ void SelectionWindowBase::buildResultsPane()
     lvMessages_->setHeaderHidden(true);
     lvMessages_->setColumnCount(1);
     lvMessages_->setIconSize(QSize(16, 16));
+    // Its one column spans the list; a scroll bar for the frame's last pixel would only clutter it.
+    lvMessages_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     picTecnic_ = new TechnicalSheetView(QStringLiteral("picTecnic"), tabStripContainer_);
     picTecnic_->hide();
     picPolynomials_ = pane(QStringLiteral("picPolynomials"), tabStripContainer_);

@@ -134,6 +134,7 @@ void SelectionWindowBase::connectResults()
     connect(picPolynomials_, &Container::Resize, this, &SelectionWindowBase::picPolynomials_Resize);
     connect(ctlCopyPolynomials_, &ctlBtn::Click, this, &SelectionWindowBase::ctlCopyPolynomials_Click);
     connect(picScroll_, &QScrollBar::valueChanged, this, &SelectionWindowBase::PicScroll_Change);
+    connect(picGraphLbl_, &Container::Resize, this, &SelectionWindowBase::picGraphLbl_Resize);
 }
 
 void SelectionWindowBase::populateLVCPS(qint32 eGroupBy)
@@ -149,6 +150,8 @@ void SelectionWindowBase::populateLVCPS(qint32 eGroupBy)
     input.degreeSign = oApplication().DictionaryRead(QStringLiteral("general.variable03"));
     input.redCellText = policy_.redCellText;
     fillResultsList(*lvCps_, ResultsListBuilder::build(input, Selection.get(), ResultColumns));
+    // No row is selected now: the detail panes must not go on showing the one that was.
+    PopulateFrame4();
 }
 
 QTreeWidgetItem* SelectionWindowBase::selectedRow() const
@@ -258,6 +261,15 @@ void SelectionWindowBase::TabStripContainer_Resize()
     placeControl(*picPolynomials_, placement.polynomials);
     if (placement.messagesColumnWidth > 0)
         lvMessages_->setColumnWidth(0, twipsToPixels(placement.messagesColumnWidth));
+}
+
+void SelectionWindowBase::picGraphLbl_Resize()
+{
+    const GraphLabelsPlacement placement = layOutGraphLabels(
+        {picGraphLbl_->InternalLeft(), picGraphLbl_->InternalTop(), picGraphLbl_->InternalWidth(), picGraphLbl_->InternalHeight()},
+        pixelsToTwips(lblGraph1_->sizeHint().height()), pixelsToTwips(lblGraph2_->sizeHint().height()));
+    placeControl(*lblGraph1_, placement.first);
+    placeControl(*lblGraph2_, placement.second);
 }
 
 void SelectionWindowBase::picPolynomials_Resize()

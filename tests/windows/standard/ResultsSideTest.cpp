@@ -140,6 +140,10 @@ TEST_F(ResultsSideTest, MessagesOfACompressorWithErrorsAndOfOneWithout)
     click(*window, GoodKey);
     EXPECT_EQ(messageRows(*window), (QStringList{"messages.message09", "messages.message10", "messages.message11"}));
     EXPECT_FALSE(child<Container>(*window, "picGraphLbl")->isVisible());
+
+    window->populateLVCPS(1); // another grouping: no row selected, nothing left shown
+    EXPECT_TRUE(messageRows(*window).isEmpty());
+    EXPECT_EQ(window->lvCps()->topLevelItem(0)->data(0, ResultsListRole::Key).toString(), "@S-M1");
 }
 
 TEST_F(ResultsSideTest, AGroupRowEmptiesThePanesButTheDrawing)
