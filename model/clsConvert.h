@@ -23,6 +23,19 @@ constexpr std::int32_t SurfaceTension = 9;
 constexpr std::int32_t Count = 10;
 } // namespace PropertyCode
 
+// The fixed display conversions of clsConvert::ConvertValue.
+namespace ConvertKind {
+constexpr std::int32_t KilowattsToTons = 0;
+constexpr std::int32_t KilogramsToPounds = 1;
+constexpr std::int32_t CelsiusToFahrenheit = 2;
+constexpr std::int32_t KelvinToFahrenheit = 3;
+constexpr std::int32_t FahrenheitToCelsius = 4;
+constexpr std::int32_t FahrenheitToKelvin = 5;
+constexpr std::int32_t TonsToKilowatts = 8;
+constexpr std::int32_t TonsToBtuPerHour = 9;
+constexpr std::int32_t BtuPerHourToTons = 10;
+} // namespace ConvertKind
+
 // Converts property values between the property library's fixed units (K, kPa, mol/dm^3,
 // J/mol, ...) and the application unit system the user works in (0 SI ... 4), and offers a
 // few fixed display conversions. Doubles do not trap, so every arithmetic fault (a division

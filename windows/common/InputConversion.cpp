@@ -6,12 +6,6 @@
 
 namespace {
 
-// ConvertValue kinds.
-constexpr int celsiusToFahrenheit = 2;
-constexpr int fahrenheitToCelsius = 4;
-constexpr int kilowattsToTons = 0;
-constexpr int tonsToKilowatts = 8;
-
 // A temperature difference: 1 K is 1.8 °F.
 constexpr double differenceFactor = 1.8;
 
@@ -27,7 +21,7 @@ std::vector<ConvertedValue> InputConversion::convert(const InputValues& values, 
     clsConvert convert;
     convert.Initialize(toUnit);
     const auto temperature = [&](double value) {
-        return convert.ConvertValue(value, toEnglish ? celsiusToFahrenheit : fahrenheitToCelsius);
+        return convert.ConvertValue(value, toEnglish ? ConvertKind::CelsiusToFahrenheit : ConvertKind::FahrenheitToCelsius);
     };
     const auto difference = [&](double value) {
         return toEnglish ? value * differenceFactor : value / differenceFactor;
@@ -35,7 +29,7 @@ std::vector<ConvertedValue> InputConversion::convert(const InputValues& values, 
     const double superheat = superheatMode == 0 ? difference(values.superheat) : temperature(values.superheat);
     // Mode 2 is a capacity, not a temperature difference.
     const double economizer = economizerMode == 2
-        ? convert.ConvertValue(values.economizer, toEnglish ? kilowattsToTons : tonsToKilowatts)
+        ? convert.ConvertValue(values.economizer, toEnglish ? ConvertKind::KilowattsToTons : ConvertKind::TonsToKilowatts)
         : difference(values.economizer);
 
     std::vector<ConvertedValue> converted;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int celsiusToFahrenheit = 2;
-
 QString motorSizeText(const clsCompressor& compressor)
 {
     const clsMotor& motor = compressor.Motor();
@@ -109,8 +107,8 @@ std::shared_ptr<clsLimits> PresentationTexts::DrawLimits(const std::shared_ptr<c
             double x = point->x();
             double y = point->Y();
             if (measureUnit == 1) {
-                x = convert.ConvertValue(x, celsiusToFahrenheit);
-                y = convert.ConvertValue(y, celsiusToFahrenheit);
+                x = convert.ConvertValue(x, ConvertKind::CelsiusToFahrenheit);
+                y = convert.ConvertValue(y, ConvertKind::CelsiusToFahrenheit);
             }
             curve->Points().add(x, y);
         }

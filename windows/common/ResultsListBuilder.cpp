@@ -15,12 +15,6 @@
 
 namespace {
 
-// ConvertValue kinds.
-constexpr int kilowattsToTons = 0;
-constexpr int kilogramsToPounds = 1;
-constexpr int celsiusToFahrenheit = 2;
-constexpr int tonsToBtuPerHour = 9;
-
 constexpr int NameColumnWidth = 1500;
 constexpr int ResultColumnWidth = 1250;
 
@@ -93,14 +87,14 @@ CellRule cellRule(const QString& key)
     };
     const auto byKind = [](int kind) { return [kind](double v) { return converted(v, kind); }; };
     const auto btu = [](double v) {
-        return converted(roundThroughFormat(converted(v, kilowattsToTons), QStringLiteral("#.#")), tonsToBtuPerHour);
+        return converted(roundThroughFormat(converted(v, ConvertKind::KilowattsToTons), QStringLiteral("#.#")), ConvertKind::TonsToBtuPerHour);
     };
     if (k == QLatin1String("q0"))
-        return {named(QStringLiteral("Q0")), byKind(kilowattsToTons)};
+        return {named(QStringLiteral("Q0")), byKind(ConvertKind::KilowattsToTons)};
     if (k == QLatin1String("qeco"))
-        return {capacityWithEconomizer, byKind(kilowattsToTons)};
+        return {capacityWithEconomizer, byKind(ConvertKind::KilowattsToTons)};
     if (k == QLatin1String("pra"))
-        return {named(QStringLiteral("Pra")), byKind(kilowattsToTons)};
+        return {named(QStringLiteral("Pra")), byKind(ConvertKind::KilowattsToTons)};
     if (k == QLatin1String("q0btu"))
         return {named(QStringLiteral("Q0")), btu, QStringLiteral("#,#")};
     if (k == QLatin1String("qecobtu")) {
@@ -111,11 +105,11 @@ CellRule cellRule(const QString& key)
         return {both, btu, QStringLiteral("#,#")};
     }
     if (k == QLatin1String("mbase") || k == QLatin1String("meco"))
-        return {named(key), byKind(kilogramsToPounds)};
+        return {named(key), byKind(ConvertKind::KilogramsToPounds)};
     if (k == QLatin1String("peco") || k == QLatin1String("p9") || k == QLatin1String("pliq"))
         return {named(key), psiaFromBar};
     if (k == QLatin1String("tsca") || k == QLatin1String("t31") || k == QLatin1String("t3") || k == QLatin1String("tsat"))
-        return {named(key), byKind(celsiusToFahrenheit)};
+        return {named(key), byKind(ConvertKind::CelsiusToFahrenheit)};
     if (k == QLatin1String("cop") || k == QLatin1String("copeco"))
         return {named(key), nullptr, QStringLiteral("#0.00")};
     if (k == QLatin1String("eer") || k == QLatin1String("ikw/ton"))
@@ -140,7 +134,7 @@ void setPowerPerTon(clsCompressor& compressor)
     clsVariables& variables = compressor.Variables();
     if (!variables.Exist(name))
         variables.add(name, 0.0);
-    const double tons = converted(variable(compressor, QStringLiteral("Q0")), kilowattsToTons);
+    const double tons = converted(variable(compressor, QStringLiteral("Q0")), ConvertKind::KilowattsToTons);
     if (tons != 0.0)
         variables.Item(name)->setValue(variable(compressor, QStringLiteral("Pta")) / tons);
 }

@@ -12,10 +12,6 @@ namespace {
 constexpr int bubblePoint = 1;
 constexpr int dewPoint = 2;
 
-// ConvertValue kinds.
-constexpr int celsiusToFahrenheit = 2;
-constexpr int fahrenheitToCelsius = 4;
-
 // The catalogue polynomial in double precision: c1 + c2·S + c3·D + c4·S² + c5·S·D + c6·D²
 // + c7·S³ + c8·S²·D + c9·S·D² + c10·D³.
 double polynomialValue(const clsPolynomial& p, double s, double d)
@@ -50,8 +46,8 @@ public:
     }
 
 private:
-    double celsius(double f) const { return si_.ConvertValue(f, fahrenheitToCelsius); }
-    double fahrenheit(double c) const { return si_.ConvertValue(c, celsiusToFahrenheit); }
+    double celsius(double f) const { return si_.ConvertValue(f, ConvertKind::FahrenheitToCelsius); }
+    double fahrenheit(double c) const { return si_.ConvertValue(c, ConvertKind::CelsiusToFahrenheit); }
     double bar(double psia)
     {
         return si_.ConvertUnitsApp(english_.ConvertUnitsRefprop(psia, PropertyCode::Pressure), PropertyCode::Pressure);

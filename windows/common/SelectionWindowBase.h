@@ -3,6 +3,7 @@
 #include "model/clsOutputs.h"
 #include "model/clsVariables.h"
 #include "shell/SelectionWindow.h"
+#include "windows/common/InputConversion.h"
 #include "windows/common/SelectionWindowPolicy.h"
 #include "windows/common/SupportRow.h"
 
@@ -221,6 +222,10 @@ private:
     void R407CFollowUp();
     void setTabStops(const QString& entered);
     double value(const QString& name) const;
+    // The value fields a unit switch converts and a calculation reads.
+    InputValues typedValues() const;
+    // An option list's key as a number (0 without the list).
+    int optionNumber(const QString& name) const;
     void setValue(const QString& name, double value);
     AdvanceText* activeInput() const;
 

@@ -98,16 +98,9 @@ void SelectionWindowBase::lnkCalculate_Click()
 
 std::shared_ptr<clsProjectConditions> SelectionWindowBase::projectConditions()
 {
-    const int superheatMode = keyNumber(keyOf(field(QStringLiteral("cmbSh"))));
-    const int economizerMode = keyNumber(keyOf(field(QStringLiteral("cmbEco"))));
-    InputValues typed;
-    typed.evaporatingDew = value(QStringLiteral("txtTED"));
-    typed.condensingDew = value(QStringLiteral("txtTCD"));
-    typed.subcooling = value(QStringLiteral("txtSC"));
-    typed.superheat = value(QStringLiteral("txtSH"));
-    typed.economizer = value(QStringLiteral("txtEco"));
-    typed.oilCooling = value(QStringLiteral("txtOilCooling"));
-    const InputValues si = InputConversion::toSiConditions(typed, measureUnit_, superheatMode, economizerMode);
+    const int superheatMode = optionNumber(QStringLiteral("cmbSh"));
+    const int economizerMode = optionNumber(QStringLiteral("cmbEco"));
+    const InputValues si = InputConversion::toSiConditions(typedValues(), measureUnit_, superheatMode, economizerMode);
 
     auto conditions = std::make_shared<clsProjectConditions>();
     conditions->setTEvaporatingDew(si.evaporatingDew);
@@ -117,7 +110,7 @@ std::shared_ptr<clsProjectConditions> SelectionWindowBase::projectConditions()
     conditions->setSubCooling(si.subcooling);
     conditions->setEcoCalculateMode(economizerMode);
     conditions->setEco(si.economizer);
-    conditions->setOilCoolingCalculateMode(keyNumber(keyOf(field(QStringLiteral("cmbOilCooling")))));
+    conditions->setOilCoolingCalculateMode(optionNumber(QStringLiteral("cmbOilCooling")));
     conditions->setOilCooling(si.oilCooling);
     fillMachineConditions(*conditions);
     return conditions;

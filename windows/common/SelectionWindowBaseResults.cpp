@@ -144,8 +144,7 @@ void SelectionWindowBase::populateLVCPS(qint32 eGroupBy)
     input.supportRows = lvSupport;
     input.groupBy = eGroupBy;
     input.measureUnit = measureUnit_;
-    const AdvanceText* economizer = field(QStringLiteral("cmbEco"));
-    input.economizerMode = economizer ? keyNumber(economizer->Key()) : 0;
+    input.economizerMode = optionNumber(QStringLiteral("cmbEco"));
     input.nameColumnText = oApplication().DictionaryRead(QStringLiteral("variables.compressor.name"));
     input.degreeSign = oApplication().DictionaryRead(QStringLiteral("general.variable03"));
     input.redCellText = policy_.redCellText;

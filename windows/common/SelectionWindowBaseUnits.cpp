@@ -36,7 +36,7 @@ void SelectionWindowBase::MeasureUnits(qint32 value, bool LvReview)
         populateLVCPS(keyNumber(services_.groupByKey()));
 }
 
-void SelectionWindowBase::ConvertInputValues(qint32 fromUnit, qint32 toUnit)
+InputValues SelectionWindowBase::typedValues() const
 {
     InputValues values;
     values.evaporatingDew = value(QStringLiteral("txtTED"));
@@ -47,11 +47,20 @@ void SelectionWindowBase::ConvertInputValues(qint32 fromUnit, qint32 toUnit)
     values.superheat = value(QStringLiteral("txtSH"));
     values.economizer = value(QStringLiteral("txtEco"));
     values.oilCooling = value(QStringLiteral("txtOilCooling"));
-    const AdvanceText* superheatMode = field(QStringLiteral("cmbSh"));
-    const AdvanceText* economizerMode = field(QStringLiteral("cmbEco"));
+    return values;
+}
+
+int SelectionWindowBase::optionNumber(const QString& name) const
+{
+    const AdvanceText* option = field(name);
+    return option ? keyNumber(option->Key()) : 0;
+}
+
+void SelectionWindowBase::ConvertInputValues(qint32 fromUnit, qint32 toUnit)
+{
     for (const ConvertedValue& converted :
-         InputConversion::convert(values, fromUnit, toUnit, superheatMode ? keyNumber(superheatMode->Key()) : 0,
-                                  economizerMode ? keyNumber(economizerMode->Key()) : 0))
+         InputConversion::convert(typedValues(), fromUnit, toUnit, optionNumber(QStringLiteral("cmbSh")),
+                                  optionNumber(QStringLiteral("cmbEco"))))
         setValue(converted.field, converted.value);
 }
 

@@ -4,7 +4,6 @@
 #include "core/clsDatabase.h"
 #include "engine/clsSelections.h"
 #include "model/clsProjectConditions.h"
-#include "shell/frmpG.h"
 #include "tests/support/QtPrinters.h"
 #include "windows/common/SeriesMarket.h"
 #include "windows/standard/MotorSupply.h"
@@ -41,28 +40,18 @@ TEST(MotorSupply, VoltageAndFrequencyEitherSideOfTheUnderscore)
     }
 }
 
-// A real standard window with a progress window of its own.
-class CalculateTest : public StandardWindowTest
+class CalculateTest : public CalculatingWindowTest
 {
 protected:
     std::unique_ptr<frmSelection> openCalculating(const QString& measureUnitsKey = QStringLiteral("0"))
     {
-        services.measureUnits = measureUnitsKey;
-        services.progress = &progress;
-        auto window = std::make_unique<frmSelection>(services);
-        window->resize(1200, 800);
-        window->show();
-        window->setKey(QStringLiteral("Selection1"));
-        return window;
+        return open<frmSelection>(measureUnitsKey);
     }
 
     static void set(SelectionWindowBase& window, const char* name, double value)
     {
         window.field(QString::fromLatin1(name))->setTextValue(value);
     }
-
-    QWidget mainWindow;
-    frmpG progress{mainWindow};
 };
 
 TEST_F(CalculateTest, EnglishInputsReachTheEngineInSI)

@@ -3,7 +3,6 @@
 #include "controls/ctlBtn.h"
 #include "controls/ctlGraph.h"
 #include "engine/clsSelections.h"
-#include "shell/frmpG.h"
 #include "tests/support/CraftedCompressor.h"
 #include "tests/support/MetafileWriter.h"
 #include "windows/common/DimensionView.h"
@@ -26,22 +25,12 @@ namespace {
 
 // A standard window showing results, then given compressors made in the test: "S-M1" with
 // one error, two attention and one information message; "S-M2" without errors.
-class ResultsSideTest : public StandardWindowTest
+class ResultsSideTest : public CalculatingWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        StandardWindowTest::SetUp();
-        services.progress = &progress;
-    }
-
     std::unique_ptr<frmSelection> openWithResults(const QString& measureUnitsKey = QStringLiteral("0"))
     {
-        services.measureUnits = measureUnitsKey;
-        auto window = std::make_unique<frmSelection>(services);
-        window->resize(1200, 800);
-        window->show();
-        window->setKey(QStringLiteral("Selection1"));
+        auto window = open<frmSelection>(measureUnitsKey);
         window->lnkCalculate_Click();
 
         auto failed = craftedCompressor("R134A", "S", "010", "M1", {{"Q0", 30.0}});
@@ -116,8 +105,6 @@ protected:
         return full;
     }
 
-    QWidget mainWindow;
-    frmpG progress{mainWindow};
 };
 
 const QString ErrorKey = QStringLiteral("R134A-S-010-M1");

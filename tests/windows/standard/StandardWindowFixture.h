@@ -8,6 +8,7 @@
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ShellCatalogue.h"
+#include "shell/frmpG.h"
 #include "windows/standard/frmSelection.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +34,11 @@ protected:
         oApplication().populateDictionary(QStringLiteral("en-EN"));
     }
 
-    std::unique_ptr<CountingSelectionWindow> open(const QString& measureUnitsKey = QStringLiteral("0"))
+    template <typename Window = CountingSelectionWindow>
+    std::unique_ptr<Window> open(const QString& measureUnitsKey = QStringLiteral("0"))
     {
         services.measureUnits = measureUnitsKey;
-        auto window = std::make_unique<CountingSelectionWindow>(services);
+        auto window = std::make_unique<Window>(services);
         window->resize(1200, 800);
         window->show();
         window->setKey(QStringLiteral("Selection1"));
@@ -61,4 +63,18 @@ protected:
     ShellCatalogue catalogue;
     MessageRecorder messages;
     FakeMainWindowServices services;
+};
+
+// A standard window that calculates, with a progress window of its own.
+class CalculatingWindowTest : public StandardWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        StandardWindowTest::SetUp();
+        services.progress = &progress;
+    }
+
+    QWidget mainWindow;
+    frmpG progress{mainWindow};
 };
