@@ -414,7 +414,7 @@ INSERT INTO tDictionary (fLanguageID, fVariableName, fText) VALUES
   ('de-DE', 'frmselection.cmbmotorrpm.item1450', '1450 1/min'),
   ('de-DE', 'frmselection.cmbmotorrpm.item2900', '2900 1/min'),
   ('de-DE', 'frmselection.labelPoly.Caption', 'Leistungsaufnahme (Pta) und Kälteleistung (Q0) bei 10 K Überhitzung und 5 K Unterkühlung'),
-  ('de-DE', 'frmselection.lnkcalculate.caption', '(F5) Berechnen'),
+  ('de-DE', 'frmselection.lnkcalculate.caption', '(F5) Rechnen'),
   ('de-DE', 'frmselection.lctlCopyPolynomials.caption', 'In die Zwischenablage'),
   ('de-DE', 'frmselection.coolframe1.captiontext', ' Betriebsbedingungen'),
   ('de-DE', 'frmselection.tabstrip.tabs.messages', 'Meldungen'),

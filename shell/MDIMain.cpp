@@ -2,6 +2,7 @@
 
 #include "controls/AdvanceText.h"
 #include "controls/ControlColor.h"
+#include "controls/DropDownArrow.h"
 #include "controls/ctlCombo.h"
 #include "controls/TwipsGeometry.h"
 #include "core/DatabaseException.h"
@@ -28,7 +29,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QStatusBar>
 #include <QTabBar>
@@ -65,20 +65,6 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-// The drop-down arrow on a band field's button.
-QPixmap dropDownArrow(qreal devicePixelRatio)
-{
-    QPixmap arrow((QSizeF(7, 4) * devicePixelRatio).toSize());
-    arrow.setDevicePixelRatio(devicePixelRatio);
-    arrow.fill(Qt::transparent);
-    QPainter painter(&arrow);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(7, 0), QPointF(3.5, 4)}));
-    return arrow;
-}
 
 void setupBandField(AdvanceText& field, const QString& tag1, const QString& text, const QString& caption,
                     double captionWidth, const QFont& captionFont, quint32 captionForeColor, const QString& toolTip)

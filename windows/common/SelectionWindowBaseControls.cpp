@@ -2,6 +2,7 @@
 
 #include "controls/AdvanceText.h"
 #include "controls/Container.h"
+#include "controls/DropDownArrow.h"
 #include "controls/Splitter.h"
 #include "controls/ctlBtn.h"
 #include "controls/ctlCombo.h"
@@ -168,6 +169,7 @@ AdvanceText* SelectionWindowBase::buildInputField(const InputFieldDesign& design
         input->setLocked(true);
         input->setButtonVisible(true);
         input->setButtonWidth(225);
+        input->setButtonPicture(dropDownArrow(input->devicePixelRatioF()));
         input->setButtonBackColor(0xE0E0E0);
         input->setButtonBackColorOnClick(Grey);
         input->setTag1(design.designList);

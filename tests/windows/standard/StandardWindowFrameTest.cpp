@@ -8,11 +8,13 @@
 #include "core/FormParameters.h"
 #include "core/PropertyByName.h"
 #include "core/Recordset.h"
+#include "core/Twips.h"
 #include "core/clsDatabase.h"
 #include "shell/frmpG.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBrowser>
@@ -193,6 +195,18 @@ TEST_F(StandardWindowTest, TranslationWidensCaptionsForChineseOnly)
         for (const char* name : {"lstRefrigerants", "txtPE", "cmbMotorRPM", "txtTED", "txtTCM", "cmbEco", "cmbSh", "cmbOilCooling"})
             EXPECT_EQ(window->field(QString::fromLatin1(name))->CaptionWidth(), width) << language << " " << name;
         EXPECT_NE(window->field(QStringLiteral("txtSH"))->CaptionWidth(), 1720) << language;
+    }
+}
+
+TEST_F(StandardWindowTest, CalculateCaptionFitsInsideItsButtonInEveryLanguage)
+{
+    for (const char* language : {"en-EN", "it-IT", "de-DE"}) {
+        oApplication().populateDictionary(QString::fromLatin1(language));
+        auto window = open();
+        const ctlBtn* calculate = window->lnkCalculate();
+        const double room = calculate->Width() - 2 * TwipsPerPixel; // inside the one-pixel border
+        EXPECT_LE(QFontMetrics(calculate->Font()).horizontalAdvance(calculate->Caption()) * TwipsPerPixel, room)
+            << language << " " << qPrintable(calculate->Caption());
     }
 }
 

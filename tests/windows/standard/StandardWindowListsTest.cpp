@@ -1,9 +1,11 @@
 #include "tests/windows/standard/StandardWindowFixture.h"
 
 #include "controls/Container.h"
+#include "controls/DropDownArrow.h"
 #include "core/ModuleApplication.h"
 #include "core/Recordset.h"
 #include "core/clsDatabase.h"
+#include "windows/common/SelectionWindowPolicy.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -25,6 +27,18 @@ QString modelsOf(const QString& refrigerant, const QString& series, int market)
 }
 
 } // namespace
+
+TEST_F(StandardWindowTest, EveryListFieldShowsTheDropDownArrowAndNoTypedFieldDoes)
+{
+    auto window = open();
+    for (const InputFieldDesign& design : standardInputDesign()) {
+        if (design.kind == InputKind::Button)
+            continue;
+        const AdvanceText* input = window->field(design.name);
+        const QImage expected = design.kind == InputKind::List ? dropDownArrow(input->devicePixelRatioF()).toImage() : QImage();
+        EXPECT_EQ(input->ButtonPicture().toImage(), expected) << qPrintable(design.name);
+    }
+}
 
 TEST_F(StandardWindowTest, OpensOnR134AWithItsFirstSeriesAndAllModels)
 {
