@@ -1,4 +1,5 @@
 #include "core/DialogRunner.h"
+#include "core/FileChooser.h"
 #include "core/FontSubstitutions.h"
 #include "core/MessageSink.h"
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-// No test may wait for a person: a message box or modal window that a test did not
-// expect fails that test and is answered at once.
+// No test may wait for a person: a message box, modal window or file chooser that a
+// test did not expect fails that test and is answered at once.
 class UnexpectedMessage final : public MessageSink
 {
 public:
@@ -30,6 +31,16 @@ public:
     {
         ADD_FAILURE() << "unexpected modal window: " << dialog.objectName().toStdString();
         return QDialog::Rejected;
+    }
+};
+
+class UnexpectedFileChooser final : public FileChooser
+{
+public:
+    std::optional<ChosenFile> chooseSaveFile(const SaveFileRequest& request) override
+    {
+        ADD_FAILURE() << "unexpected file chooser: " << request.title.toStdString();
+        return std::nullopt;
     }
 };
 
@@ -54,10 +65,13 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
     UnexpectedMessage unexpectedMessage;
     UnexpectedDialog unexpectedDialog;
+    UnexpectedFileChooser unexpectedFileChooser;
     installMessageSink(&unexpectedMessage);
     installDialogRunner(&unexpectedDialog);
+    installFileChooser(&unexpectedFileChooser);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
+    installFileChooser(nullptr);
     installDialogRunner(nullptr);
     installMessageSink(nullptr);
     return result;

@@ -1,0 +1,143 @@
+#include "windows/common/CsvExportWriter.h"
+#include "windows/common/ExportTable.h"
+#include "windows/common/RowsetXmlWriter.h"
+
+#include "tests/controls/DecimalSeparator.h"
+#include "tests/windows/common/ExportGolden.h"
+#include "tests/windows/common/ExportSample.h"
+
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What an XML export says: the declared fields (attribute name, field name, type, size) and
+// the rows' attributes.
+struct ReadBack
+{
+    struct Field
+    {
+        QString attribute, name, type, size;
+    };
+    std::vector<Field> fields;
+    std::vector<QXmlStreamAttributes> rows;
+    bool wellFormed = false;
+};
+
+ReadBack readBack(const QByteArray& xml)
+{
+    const QString s = QStringLiteral("uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882");
+    const QString dt = QStringLiteral("uuid:C2F41010-65B3-11d1-A29F-00AA00C14882");
+    const QString rs = QStringLiteral("urn:schemas-microsoft-com:rowset");
+    ReadBack result;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        if (reader.namespaceUri() == s && reader.name() == QLatin1String("AttributeType")) {
+            const QString name = a.value(QStringLiteral("name")).toString();
+            const QString alias = a.value(rs, QStringLiteral("name")).toString();
+            result.fields.push_back({name, alias.isEmpty() ? name : alias, QString(), QString()});
+        } else if (reader.namespaceUri() == s && reader.name() == QLatin1String("datatype")) {
+            result.fields.back().type = a.value(dt, QStringLiteral("type")).toString();
+            result.fields.back().size = a.value(dt, QStringLiteral("maxLength")).toString();
+        } else if (reader.namespaceUri() == QLatin1String("#RowsetSchema") && reader.name() == QLatin1String("row")) {
+            result.rows.push_back(a);
+        }
+    }
+    result.wellFormed = !reader.hasError();
+    return result;
+}
+
+} // namespace
+
+TEST(CsvExport, ResultsGolden)
+{
+    DecimalSeparator point{'.'};
+    const ExportSample sample;
+    expectGolden(CsvExportWriter::write(ExportTable::results(sample.columns, sample.rows)), "results.csv");
+}
+
+TEST(CsvExport, DecimalCommaGolden)
+{
+    DecimalSeparator comma{','};
+    const ExportSample sample;
+    const std::vector<ListedRow> rows{{"k", "R407C;CS;3.5", "ledorange", {"12,5", "150.000", "0,0001", "-"}, false}};
+    expectGolden(CsvExportWriter::write(ExportTable::results(sample.columns, rows)), "results-comma.csv");
+}
+
+TEST(CsvExport, PolynomialsGolden)
+{
+    DecimalSeparator point{'.'};
+    const ExportSample sample;
+    expectGolden(CsvExportWriter::write(ExportTable::polynomials(sample.rows, sample.lookup())), "polynomials.csv");
+}
+
+TEST(CsvExport, NothingToExportGivesAnEmptyFile)
+{
+    const ExportSample sample;
+    EXPECT_TRUE(CsvExportWriter::write(ExportTable::results(sample.columns, {})).isEmpty());
+    EXPECT_TRUE(CsvExportWriter::write(ExportTable::results(sample.columns, sample.only({0, 3}))).isEmpty());
+    EXPECT_TRUE(CsvExportWriter::write(ExportTable::polynomials(sample.only({0, 3, 4}), sample.lookup())).isEmpty());
+}
+
+TEST(XmlExport, ResultsGoldenAndReadBack)
+{
+    const ExportSample sample;
+    const ExportTable table = [&] {
+        DecimalSeparator point{'.'};
+        return ExportTable::results(sample.columns, sample.rows);
+    }();
+    DecimalSeparator comma{','}; // the XML does not follow the user's separator
+    const QByteArray xml = RowsetXmlWriter::write(table);
+    expectGolden(xml, "results.xml");
+
+    const ReadBack back = readBack(xml);
+    ASSERT_TRUE(back.wellFormed);
+    ASSERT_EQ(back.fields.size(), 7u);
+    EXPECT_EQ(back.fields.at(0).type, "string");
+    EXPECT_EQ(back.fields.at(0).size, "10");
+    EXPECT_EQ(back.fields.at(3).type, "float");
+    EXPECT_EQ(back.fields.at(5).attribute, "c5");
+    EXPECT_EQ(back.fields.at(5).name, "ikw/ton");
+    EXPECT_EQ(back.fields.at(6).attribute, "c6");
+    EXPECT_EQ(back.fields.at(6).name, "@fla");
+    ASSERT_EQ(back.rows.size(), 3u);
+    EXPECT_EQ(back.rows.at(0).value("Q0Btu"), QLatin1String("335760"));
+    EXPECT_EQ(back.rows.at(0).value("c5"), QLatin1String("0.846"));
+    EXPECT_FALSE(back.rows.at(0).hasAttribute("c6")); // "-" is null
+    EXPECT_EQ(back.rows.at(2).value("Model"), QLatin1String("\"Q\""));
+}
+
+TEST(XmlExport, PolynomialsGoldenAndFullPrecision)
+{
+    const ExportSample sample;
+    const QByteArray xml = RowsetXmlWriter::write(ExportTable::polynomials(sample.rows, sample.lookup()));
+    expectGolden(xml, "polynomials.xml");
+    const ReadBack back = readBack(xml);
+    ASSERT_EQ(back.rows.size(), 4u);
+    EXPECT_EQ(back.rows.at(0).value("C1").toDouble(), 1.23456789012345678E-07);
+    EXPECT_EQ(back.rows.at(1).value("C2").toDouble(), 0.00001);
+    EXPECT_EQ(back.fields.at(3).size, "3");
+}
+
+TEST(XmlExport, NothingToExportKeepsTheFields)
+{
+    const ExportSample sample;
+    const QByteArray xml = RowsetXmlWriter::write(ExportTable::results(sample.columns, sample.only({0, 3})));
+    expectGolden(xml, "empty.xml");
+    const ReadBack back = readBack(xml);
+    EXPECT_TRUE(back.wellFormed);
+    EXPECT_EQ(back.fields.size(), 7u);
+    EXPECT_TRUE(back.rows.empty());
+}
+
+TEST(XmlExport, XmlNames)
+{
+    for (const char* name : {"Q0", "Q0Btu", "_x", "C10", "ikw-ton", "a.b", "Temperatur\xC3\xBC"})
+        EXPECT_TRUE(RowsetXmlWriter::isXmlName(QString::fromUtf8(name))) << name;
+    for (const char* name : {"", "ikw/ton", "@fla", "1st", "a b", "a:b", "-x"})
+        EXPECT_FALSE(RowsetXmlWriter::isXmlName(QString::fromUtf8(name))) << name;
+}

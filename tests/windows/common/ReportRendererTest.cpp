@@ -1,0 +1,123 @@
+#include "windows/common/ReportRenderer.h"
+
+#include "windows/common/ReportContent.h"
+#include "windows/common/ReportPrinter.h"
+#include "tests/support/PdfText.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double PixelsPerTwip = 96.0 / 1440;
+
+ReportContent contentWithLines(int valueLines)
+{
+    ReportContent content;
+    content.caption = QStringLiteral("HS-5363");
+    content.versionText = QStringLiteral("Quendrix v. 1.0.12");
+    content.addressText = QStringLiteral("Holmvak, www.holmvak.example");
+    content.lines.addHeading(QStringLiteral("Operating conditions"));
+    for (int i = 1; i <= valueLines; ++i)
+        content.lines.add(QStringLiteral("Line %1").arg(i), QStringLiteral("%1 kW").arg(i * 11));
+    return content;
+}
+
+// The report drawn at 96 dpi on a white page exactly its size.
+QImage renderedReport(const ReportContent& content)
+{
+    QImage image(qRound(ReportRenderer::ReportWidth * PixelsPerTwip), qRound(ReportRenderer::ReportHeight * PixelsPerTwip),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ReportRenderer::paint(painter, image.rect(), content);
+    return image;
+}
+
+// Whether any pixel of the rectangle (twips of the page) is not white; with the colour wanted,
+// whether one is of that colour's hue family.
+bool inked(const QImage& image, double left, double top, double width, double height, QRgb* found = nullptr)
+{
+    const QRect pixels(qFloor(left * PixelsPerTwip), qFloor(top * PixelsPerTwip), qCeil(width * PixelsPerTwip),
+                       qCeil(height * PixelsPerTwip));
+    for (int y = pixels.top(); y <= pixels.bottom() && y < image.height(); ++y)
+        for (int x = pixels.left(); x <= pixels.right() && x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                if (found)
+                    *found = image.pixel(x, y);
+                return true;
+            }
+    return false;
+}
+
+constexpr double DataLeft = ReportRenderer::DataLeft;
+constexpr double DataTop = ReportRenderer::HeaderHeight + ReportRenderer::DataTop;
+constexpr double DataBottom = DataTop + ReportRenderer::DataHeight;
+
+} // namespace
+
+TEST(ReportRenderer, DataTextStaysInItsPicture)
+{
+    const QImage image = renderedReport(contentWithLines(3));
+    QRgb heading = 0;
+    ASSERT_TRUE(inked(image, DataLeft, DataTop, 2000, 250, &heading));
+    EXPECT_GT(qBlue(heading), qRed(heading)); // headings are blue
+    EXPECT_TRUE(inked(image, DataLeft, DataTop + 250, 1500, 250));                 // "    Line 1"
+    EXPECT_TRUE(inked(image, DataLeft + ReportRenderer::DataWidth - 1200, DataTop + 250, 1200, 250)); // right-aligned value
+    EXPECT_FALSE(inked(image, DataLeft, DataTop + 1000, ReportRenderer::DataWidth, 3000));
+}
+
+TEST(ReportRenderer, LinesBelowThePictureAreCutOff)
+{
+    const QImage image = renderedReport(contentWithLines(70));
+    EXPECT_TRUE(inked(image, DataLeft, DataBottom - 250, ReportRenderer::DataWidth, 200));
+    // Between the picture's bottom and the footer's rule nothing is drawn.
+    EXPECT_FALSE(inked(image, DataLeft, DataBottom + 15, ReportRenderer::DataWidth,
+                       ReportRenderer::HeaderHeight + ReportRenderer::DetailHeight + 240 - DataBottom - 15));
+}
+
+TEST(ReportRenderer, WarningsAndEnvelopeFollowTheirFlags)
+{
+    ReportContent content = contentWithLines(1);
+    content.envelope = QImage(409, 292, QImage::Format_RGB32);
+    content.envelope.fill(Qt::darkGreen);
+    content.warningText = QStringLiteral("WARNING");
+    content.warning2Text = QStringLiteral("WARNING: please refer to messages");
+    const double footerTop = ReportRenderer::HeaderHeight + ReportRenderer::DetailHeight;
+    content.envelopeShown = false;
+    QImage image = renderedReport(content);
+    EXPECT_FALSE(inked(image, 3315, 75, 5145, 600));
+    EXPECT_FALSE(inked(image, 0, footerTop + 60, 10755, 200));
+    EXPECT_FALSE(inked(image, 300, ReportRenderer::HeaderHeight + 4700, 5800, 4000));
+
+    content.warningsShown = true;
+    content.envelopeShown = true;
+    image = renderedReport(content);
+    QRgb warning = 0;
+    EXPECT_TRUE(inked(image, 3315, 75, 5145, 600, &warning));
+    EXPECT_GT(qRed(warning), qBlue(warning)); // orange
+    EXPECT_TRUE(inked(image, 0, footerTop + 60, 10755, 200));
+    EXPECT_TRUE(inked(image, 300, ReportRenderer::HeaderHeight + 4700, 5800, 4000));
+}
+
+TEST(ReportRenderer, PdfHoldsTheReportsTexts)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ASSERT_TRUE(paintReportOn(printer, contentWithLines(2)));
+    const QString text = pdfText(path);
+    EXPECT_TRUE(text.contains("Quendrix v. 1.0.12")) << text.toStdString();
+    EXPECT_TRUE(text.contains("HS-5363"));
+    EXPECT_TRUE(text.contains("Line 2"));
+    EXPECT_TRUE(text.contains("22 kW"));
+    EXPECT_TRUE(text.contains("Holmvak, www.holmvak.example"));
+}

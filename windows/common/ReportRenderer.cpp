@@ -1,0 +1,185 @@
+#include "windows/common/ReportRenderer.h"
+
+#include "controls/TwipsGeometry.h"
+#include "shell/ImageList16.h"
+#include "windows/common/ReportContent.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double TwipsPerInch = 1440;
+constexpr double TwipsPerPoint = 20;
+constexpr double DetailTop = ReportRenderer::HeaderHeight;
+constexpr double FooterTop = ReportRenderer::HeaderHeight + ReportRenderer::DetailHeight;
+constexpr double RuleWidth = 15; // one pixel of the design screen
+
+QRectF rectOf(const TwipsRect& twips, double bandTop = 0)
+{
+    return {twips.left, bandTop + twips.top, twips.width, twips.height};
+}
+
+// Font sizes are given in twips, so that text keeps its size under the painter's scale.
+QFont reportFont(const QString& family, double points, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(static_cast<int>(std::lround(points * TwipsPerPoint)));
+    font.setBold(bold);
+    return font;
+}
+
+struct LabelStyle
+{
+    QString family;
+    double points;
+    bool bold;
+    Qt::Alignment alignment;
+    QColor colour = Qt::black;
+};
+
+void drawLabel(QPainter& painter, const QRectF& rect, const LabelStyle& style, const QString& text)
+{
+    painter.save();
+    painter.setFont(reportFont(style.family, style.points, style.bold));
+    painter.setPen(style.colour);
+    painter.drawText(rect, static_cast<int>(style.alignment | Qt::AlignTop | Qt::TextSingleLine), text);
+    painter.restore();
+}
+
+void drawRule(QPainter& painter, double left, double top, double width)
+{
+    painter.fillRect(QRectF(left, top, width, RuleWidth), Qt::black);
+}
+
+// A picture scaled to fit its frame with its proportions kept, centred.
+void drawFitted(QPainter& painter, const QRectF& frame, const QImage& image)
+{
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        return;
+    const double scale = std::min(frame.width() / image.width(), frame.height() / image.height());
+    const QSizeF size(image.width() * scale, image.height() * scale);
+    const QRectF target(frame.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    painter.drawImage(target, image);
+}
+
+void drawLogo(QPainter& painter, const QRectF& frame)
+{
+    QSvgRenderer logo(QStringLiteral(":/shell/pictures/logo.svg"));
+    logo.setAspectRatioMode(Qt::KeepAspectRatio);
+    logo.render(&painter, frame);
+}
+
+void paintHeader(QPainter& painter, const ReportContent& content)
+{
+    const QString tahoma = QStringLiteral("Tahoma");
+    const QString verdana = QStringLiteral("Verdana");
+    drawLabel(painter, rectOf({75, 45, 4215, 570}), {tahoma, 24, true, Qt::AlignLeft}, content.caption);
+    drawRule(painter, 135, 705, 10665);
+    drawRule(painter, 135, 715, 10665);
+    drawLogo(painter, rectOf({8595, 30, 2190, 420}));
+    drawLabel(painter, rectOf({0, 438, 10755, 240}), {verdana, 8.25, false, Qt::AlignRight}, content.versionText);
+    if (content.warningsShown)
+        drawLabel(painter, rectOf({3315, 75, 5145, 600}), {tahoma, 20.25, true, Qt::AlignHCenter, QColor(255, 128, 0)},
+                  content.warningText);
+    drawLabel(painter, rectOf({8100, 135, 2700, 240}), {QStringLiteral("Arial"), 8.25, false, Qt::AlignRight},
+              content.dateTimeText);
+}
+
+void paintDetail(QPainter& painter, const ReportContent& content)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, RuleWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rectOf({135, 90, 6135, 4290}, DetailTop));
+    painter.restore();
+    drawFitted(painter, rectOf({915, 960, 4395, 2625}, DetailTop), content.photo);
+    if (content.envelopeShown)
+        painter.drawImage(rectOf({135, 4590, 6135, 4380}, DetailTop), content.envelope);
+    if (content.alphaShown) {
+        const QString tahoma = QStringLiteral("Tahoma");
+        drawLabel(painter, rectOf({375, 10050, 5415, 615}, DetailTop), {tahoma, 24, true, Qt::AlignHCenter},
+                  QStringLiteral("Alpha version"));
+        drawLabel(painter, rectOf({135, 4380, 6135, 210}, DetailTop), {tahoma, 8.25, true, Qt::AlignHCenter},
+                  QStringLiteral("Alpha version - Alpha version - Alpha version - Alpha version - Alpha version"));
+    }
+    painter.save();
+    painter.translate(ReportRenderer::DataLeft, DetailTop + ReportRenderer::DataTop);
+    painter.setClipRect(QRectF(0, 0, ReportRenderer::DataWidth, ReportRenderer::DataHeight), Qt::IntersectClip);
+    ReportRenderer::paintDataPicture(painter, content);
+    painter.restore();
+}
+
+void paintFooter(QPainter& painter, const ReportContent& content)
+{
+    const QString verdana = QStringLiteral("Verdana");
+    drawRule(painter, 30, FooterTop + 270, 10740);
+    if (content.warningsShown) {
+        drawLabel(painter, rectOf({0, 60, 10755, 240}, FooterTop), {verdana, 8.25, false, Qt::AlignHCenter, Qt::red},
+                  content.warning2Text);
+        const QRectF iconFrame = rectOf({2085, 0, 315, 240}, FooterTop);
+        drawFitted(painter, iconFrame, ImageList16::icon(QStringLiteral("msgattention")).pixmap(64, 64).toImage());
+    }
+    drawLabel(painter, rectOf({0, 300, 10725, 240}, FooterTop), {verdana, 9.75, false, Qt::AlignHCenter},
+              content.addressText);
+}
+
+// Text placed by its top-left corner, as the data picture's canvas prints it.
+void drawTextAt(QPainter& painter, double x, double top, const QString& text)
+{
+    painter.drawText(QPointF(x, top + QFontMetricsF(painter.font(), painter.device()).ascent()), text);
+}
+
+} // namespace
+
+void ReportRenderer::paint(QPainter& painter, const QRectF& area, const ReportContent& content)
+{
+    const QPaintDevice* device = painter.device();
+    const double pixelsPerTwipX = device->logicalDpiX() / TwipsPerInch;
+    const double pixelsPerTwipY = device->logicalDpiY() / TwipsPerInch;
+    const double fit = std::min({1.0, area.width() / (ReportWidth * pixelsPerTwipX),
+                                 area.height() / (ReportHeight * pixelsPerTwipY)});
+    const double scaleX = pixelsPerTwipX * fit;
+    const double scaleY = pixelsPerTwipY * fit;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(area.left() + (area.width() - ReportWidth * scaleX) / 2, area.top());
+    painter.scale(scaleX, scaleY);
+    paintHeader(painter, content);
+    paintDetail(painter, content);
+    paintFooter(painter, content);
+    painter.restore();
+}
+
+void ReportRenderer::paintDataPicture(QPainter& painter, const ReportContent& content)
+{
+    const QString tahoma = QStringLiteral("Tahoma");
+    double y = 0;
+    painter.save();
+    for (const ReportLine& line : content.lines.lines()) {
+        if (line.heading) {
+            if (y != 0)
+                y += LineStep;
+            painter.setFont(reportFont(tahoma, 10, true));
+            painter.setPen(QColor(0, 0, 255));
+            drawTextAt(painter, 0, y, line.label);
+        } else {
+            painter.setPen(Qt::black);
+            painter.setFont(reportFont(tahoma, 8));
+            drawTextAt(painter, 0, y, QStringLiteral("    ") + line.label);
+            painter.setFont(reportFont(tahoma, 8, true));
+            const QString value = line.value + QStringLiteral("  ");
+            drawTextAt(painter, DataWidth - QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(value), y, value);
+        }
+        y += LineStep;
+    }
+    painter.restore();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRectF>
+
+class QPainter;
+struct ReportContent;
+
+// Draws a selection report on one page: page header, detail and page footer bands, every
+// control at its design place in twips. The report keeps its natural size (the painter's
+// resolution decides how many device pixels a twip is), centred across the area with the
+// header at its top; it is scaled down uniformly only when it does not fit.
+class ReportRenderer
+{
+public:
+    static constexpr double ReportWidth = 10830;
+    static constexpr double HeaderHeight = 720;
+    static constexpr double DetailHeight = 12600;
+    static constexpr double FooterHeight = 765;
+    static constexpr double ReportHeight = HeaderHeight + DetailHeight + FooterHeight;
+
+    // The data picture's frame in the detail band, twips.
+    static constexpr double DataLeft = 6480;
+    static constexpr double DataTop = 45;
+    static constexpr double DataWidth = 4350;
+    static constexpr double DataHeight = 12540;
+    static constexpr double LineStep = 250;
+
+    // `area` in the painter's device coordinates.
+    static void paint(QPainter& painter, const QRectF& area, const ReportContent& content);
+
+    // The data picture alone, in a painter already set to twips with its origin at the
+    // picture's top-left corner.
+    static void paintDataPicture(QPainter& painter, const ReportContent& content);
+};
