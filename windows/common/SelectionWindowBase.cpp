@@ -8,6 +8,7 @@
 #include "engine/clsSelections.h"
 #include "shell/MainWindowServices.h"
 #include "windows/common/KeyNumber.h"
+#include "windows/common/Report.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -224,6 +225,10 @@ void SelectionWindowBase::Unload()
         services_.OpenForms();
     } catch (const std::exception&) {
     }
+    try {
+        Report::unload(this);
+    } catch (const std::exception&) {
+    }
 }
 
 bool SelectionWindowBase::resultsShown() const
@@ -231,6 +236,3 @@ bool SelectionWindowBase::resultsShown() const
     return !splitter2_->isHidden();
 }
 
-void SelectionWindowBase::PrintReport(bool) {}
-void SelectionWindowBase::ExportCPS() {}
-void SelectionWindowBase::ExportPolynomials() {}

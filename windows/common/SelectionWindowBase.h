@@ -3,6 +3,7 @@
 #include "model/clsOutputs.h"
 #include "model/clsVariables.h"
 #include "shell/SelectionWindow.h"
+#include "windows/common/ExportTable.h"
 #include "windows/common/InputConversion.h"
 #include "windows/common/SelectionWindowPolicy.h"
 #include "windows/common/SupportRow.h"
@@ -35,6 +36,8 @@ class clsSelections;
 class ctlBtn;
 class ctlCombo;
 class ctlGraph;
+class ReportLines;
+struct ReportContent;
 
 // What both selection windows are: the control tree of the input, help and results
 // panes, and every member the two share. A window kind gives its policy (the values in
@@ -108,6 +111,8 @@ public:
     void showCompressorMenu();
     // The position in the list's own pixels (its header included).
     void lvCps_MouseMove(const QPoint& position);
+    // The selected compressor rows (red ones excepted) on the clipboard as tab-separated text.
+    void CopyToClipBoard();
     // Selects a detail tab by key and fills it, also when it is the current tab already.
     void selectDetailTab(const QString& key);
     // The row the detail tabs show: the current row when it is selected.
@@ -162,6 +167,8 @@ protected:
     virtual void prepareCalculation() {}
     // The conditions only one kind of window sets (motor and capacity step, or the drive).
     virtual void fillMachineConditions(clsProjectConditions& conditions) = 0;
+    // Report lines only one kind of window has, right after the step-capacity line.
+    virtual void appendMachineReportLines(ReportLines& lines);
 
     MainWindowServices& services() const { return services_; }
     // The unit system the main window shows becomes the window's; its field is enabled.
@@ -199,6 +206,13 @@ private:
     void sizeDropDown();
     void showMeanFields(bool shown);
     bool resultsShown() const;
+
+    // Report and exports (SelectionWindowBaseReport.cpp, SelectionWindowBaseExport.cpp).
+    std::optional<ReportContent> reportContent();
+    QImage reportEnvelope(const std::shared_ptr<clsCompressor>& compressor);
+    std::vector<ListedColumn> listedColumns() const;
+    std::vector<ListedRow> listedRows() const;
+    CompressorLookup compressorLookup() const;
 
     // Calculate (SelectionWindowBaseCalculate.cpp).
     std::shared_ptr<clsProjectConditions> projectConditions();
@@ -272,4 +286,6 @@ private:
     QLabel* lblGraph2_ = nullptr;
     QScrollBar* picScroll_ = nullptr;
     bool resizingPolynomials_ = false;
+    QWidget* picreport_ = nullptr;
+    ctlGraph* limitreport_ = nullptr;
 };

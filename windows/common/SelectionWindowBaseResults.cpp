@@ -197,6 +197,8 @@ void SelectionWindowBase::MnuPopUp(const QString& value)
         PrintReport(false);
     else if (key == QLatin1String("printpreview"))
         PrintReport(true);
+    else if (key == QLatin1String("copytoclipboard"))
+        CopyToClipBoard();
 }
 
 void SelectionWindowBase::selectDetailTab(const QString& key)

@@ -1,0 +1,139 @@
+#include "windows/common/SelectionWindowBase.h"
+
+#include "controls/AdvanceText.h"
+#include "controls/TwipsGeometry.h"
+#include "controls/ctlGraph.h"
+#include "core/FormParameters.h"
+#include "core/ModuleApplication.h"
+#include "engine/clsSelections.h"
+#include "model/clsCompressor.h"
+#include "windows/common/KeyNumber.h"
+#include "windows/common/PresentationTexts.h"
+#include "windows/common/Report.h"
+#include "windows/common/ReportContent.h"
+#include "windows/common/ReportPrinter.h"
+#include "windows/common/ResultsListRoles.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+// The report's envelope picture, twips.
+constexpr double EnvelopeWidth = 6135;
+constexpr double EnvelopeHeight = 4380;
+
+QString dictionaryText(const QString& key)
+{
+    return oApplication().DictionaryRead(key);
+}
+
+} // namespace
+
+void SelectionWindowBase::appendMachineReportLines(ReportLines&) {}
+
+void SelectionWindowBase::PrintReport(bool printpreview)
+{
+    const std::optional<ReportContent> content = reportContent();
+    if (!content)
+        return;
+    if (printpreview)
+        Report::preview(*content, this, window());
+    else
+        printReport(*content, this);
+}
+
+std::optional<ReportContent> SelectionWindowBase::reportContent()
+{
+    const QTreeWidgetItem* row = selectedRow();
+    const std::shared_ptr<clsCompressor> compressor =
+        row && Selection ? Selection->sharedItem(row->data(0, ResultsListRole::Key).toString()) : nullptr;
+    if (!compressor)
+        return std::nullopt;
+
+    ReportInputs in;
+    in.serie = compressor->Serie();
+    in.model = compressor->Model();
+    in.refrigerant = compressor->Refrigerant();
+    in.hasAttentionMessages = compressor->Messages().Attention().Count() > 0;
+    in.photoPath = PresentationTexts::PhotoPath(*compressor);
+    in.envelope = reportEnvelope(compressor);
+
+    const auto fieldOf = [this](const char* name) {
+        const AdvanceText* input = field(QString::fromLatin1(name));
+        return input ? ReportField{input->TextText(), value(QString::fromLatin1(name)), input->UnitCaptionText()}
+                     : ReportField{};
+    };
+    in.measureUnit = measureUnit_;
+    const AdvanceText* meanField = field(QStringLiteral("txtTEM"));
+    in.meanFieldsShown = meanField && meanField->Visible();
+    in.ted = fieldOf("txtTED");
+    in.tem = fieldOf("txtTEM");
+    in.pe = fieldOf("txtPE");
+    in.tcd = fieldOf("txtTCD");
+    in.tcm = fieldOf("txtTCM");
+    in.pc = fieldOf("txtPC");
+    in.sh = fieldOf("txtSH");
+    in.sc = fieldOf("txtSC");
+    if (const AdvanceText* superheat = field(QStringLiteral("cmbSh"))) {
+        in.superheatMode = keyNumber(superheat->Key());
+        in.superheatModeText = superheat->TextText();
+    }
+    const auto enabledText = [this](const char* name) -> std::optional<QString> {
+        const AdvanceText* list = field(QString::fromLatin1(name));
+        return list && list->Enabled() ? std::optional<QString>(list->TextText()) : std::nullopt;
+    };
+    in.motorSizeText = enabledText("cmbMotorSize");
+    in.stepCapacityText = enabledText("cmbStepCapacity");
+
+    const QTreeWidgetItem* header = lvCps_->headerItem();
+    for (int column = 1; column < lvCps_->columnCount(); ++column)
+        in.results.push_back({header->data(column, ResultsListRole::Key).toString(), header->text(column), row->text(column)});
+    in.resultColumns = &ResultColumns;
+
+    // The catalogue's rows for the model write its technical data into the sheet's tag;
+    // without such rows the tag keeps what it held.
+    ApplyFormParameters(QStringLiteral("catalog"), in.serie + '-' + in.model, CatalogKey, *this);
+    if (const QWidget* sheet = findChild<QWidget*>(QStringLiteral("picTecnic")))
+        in.technicalData = sheet->property("Tag").toString();
+    const bool replaceVI = policy_.replaceVI;
+    in.motorDescription = [compressor, replaceVI](const QString& text) {
+        return PresentationTexts::MotorDescription(text, *compressor, replaceVI);
+    };
+    in.machineLines = [this](ReportLines& lines) { appendMachineReportLines(lines); };
+    in.translate = dictionaryText;
+    in.printedAt = QDateTime::currentDateTime();
+    return ReportContent::build(in);
+}
+
+QImage SelectionWindowBase::reportEnvelope(const std::shared_ptr<clsCompressor>& compressor)
+{
+    // A canvas the user never sees, holding the graph that draws the report's envelope at
+    // the size of its picture.
+    if (!picreport_) {
+        picreport_ = new QWidget(this);
+        picreport_->setObjectName(QStringLiteral("picreport"));
+        picreport_->hide();
+        limitreport_ = new ctlGraph(QStringLiteral("limitreport"), picreport_);
+    }
+    const QSize size(pixelsOfTwips(EnvelopeWidth), pixelsOfTwips(EnvelopeHeight));
+    picreport_->resize(size);
+    limitreport_->setGeometry(QRect(QPoint(0, 0), size));
+    limitreport_->Clear();
+    limitreport_->setLimits(PresentationTexts::DrawLimits(compressor, measureUnit_));
+    const auto numberInText = [this](const char* name) {
+        const AdvanceText* input = field(QString::fromLatin1(name));
+        return input ? textToNumber(input->TextText()).value_or(0.0) : 0.0;
+    };
+    clsPoint point;
+    point.setX(numberInText("txtTED"));
+    point.setY(numberInText("txtTCD"));
+    limitreport_->setPoint(point);
+    const auto unitOf = [this](const char* name) {
+        const clsVariable* caption = UnitCaptions.Item(QString::fromLatin1(name));
+        return caption ? caption->UnitMeasuretext() : QString();
+    };
+    limitreport_->setTextX(dictionaryText(KeyPrefix + QStringLiteral(".limitreport.xaxis.caption")) + ' ' + unitOf("txtTed"));
+    limitreport_->setTextY(dictionaryText(KeyPrefix + QStringLiteral(".limitreport.yaxis.caption")) + ' ' + unitOf("txtTcd"));
+    limitreport_->DrawLimit();
+    return limitreport_->PictureImage();
+}
