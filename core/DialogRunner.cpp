@@ -1,8 +1,8 @@
 #include "core/DialogRunner.h"
 
-#include <QDialog>
+#include "core/InstalledService.h"
 
-#include <utility>
+#include <QDialog>
 
 namespace {
 
@@ -12,24 +12,17 @@ public:
     int run(QDialog& dialog) override { return dialog.exec(); }
 };
 
-DialogRunner*& installedRunner()
-{
-    static DialogRunner* runner = nullptr;
-    return runner;
-}
-
 } // namespace
 
 DialogRunner& dialogRunner()
 {
     static ExecDialogRunner programRunner;
-    DialogRunner* runner = installedRunner();
-    return runner ? *runner : programRunner;
+    return installedServiceOr<DialogRunner>(programRunner);
 }
 
 DialogRunner* installDialogRunner(DialogRunner* runner)
 {
-    return std::exchange(installedRunner(), runner);
+    return installService(runner);
 }
 
 int runModal(QDialog& dialog)

@@ -1,10 +1,9 @@
 #include "core/FileChooser.h"
 
 #include "core/DialogRunner.h"
+#include "core/InstalledService.h"
 
 #include <QFileDialog>
-
-#include <utility>
 
 namespace {
 
@@ -29,24 +28,17 @@ public:
     }
 };
 
-FileChooser*& installedChooser()
-{
-    static FileChooser* chooser = nullptr;
-    return chooser;
-}
-
 } // namespace
 
 FileChooser& fileChooser()
 {
     static FileDialogChooser programChooser;
-    FileChooser* chooser = installedChooser();
-    return chooser ? *chooser : programChooser;
+    return installedServiceOr<FileChooser>(programChooser);
 }
 
 FileChooser* installFileChooser(FileChooser* chooser)
 {
-    return std::exchange(installedChooser(), chooser);
+    return installService(chooser);
 }
 
 std::optional<ChosenFile> chooseSaveFile(const SaveFileRequest& request)

@@ -1,11 +1,10 @@
 #include "core/MessageSink.h"
 
 #include "core/DialogRunner.h"
+#include "core/InstalledService.h"
 
 #include <QApplication>
 #include <QMessageBox>
-
-#include <utility>
 
 namespace {
 
@@ -55,24 +54,17 @@ private:
     }
 };
 
-MessageSink*& installedSink()
-{
-    static MessageSink* sink = nullptr;
-    return sink;
-}
-
 } // namespace
 
 MessageSink& messageSink()
 {
     static QtMessageSink programSink;
-    MessageSink* sink = installedSink();
-    return sink ? *sink : programSink;
+    return installedServiceOr<MessageSink>(programSink);
 }
 
 MessageSink* installMessageSink(MessageSink* sink)
 {
-    return std::exchange(installedSink(), sink);
+    return installService(sink);
 }
 
 MessageAnswer MsgBox(const QString& text, MessageIcon icon, MessageButtons buttons, const QString& title)

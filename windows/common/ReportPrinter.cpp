@@ -1,6 +1,7 @@
 #include "windows/common/ReportPrinter.h"
 
 #include "core/DialogRunner.h"
+#include "core/InstalledService.h"
 #include "core/MessageSink.h"
 #include "windows/common/ReportRenderer.h"
 
@@ -8,8 +9,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-
-#include <utility>
 
 namespace {
 
@@ -25,24 +24,17 @@ public:
     }
 };
 
-PrinterSource*& installedSource()
-{
-    static PrinterSource* source = nullptr;
-    return source;
-}
-
 } // namespace
 
 PrinterSource& printerSource()
 {
     static SystemPrinterSource systemSource;
-    PrinterSource* source = installedSource();
-    return source ? *source : systemSource;
+    return installedServiceOr<PrinterSource>(systemSource);
 }
 
 PrinterSource* installPrinterSource(PrinterSource* source)
 {
-    return std::exchange(installedSource(), source);
+    return installService(source);
 }
 
 bool paintReportOn(QPrinter& printer, const ReportContent& content)

@@ -20,6 +20,8 @@ constexpr double TwipsPerPoint = 20;
 constexpr double DetailTop = ReportRenderer::HeaderHeight;
 constexpr double FooterTop = ReportRenderer::HeaderHeight + ReportRenderer::DetailHeight;
 constexpr double RuleWidth = 15; // one pixel of the design screen
+constexpr double LogoGap = 90;
+constexpr double MinimumLogoWidth = 150;
 
 QRectF rectOf(const TwipsRect& twips, double bandTop = 0)
 {
@@ -44,12 +46,12 @@ struct LabelStyle
     QColor colour = Qt::black;
 };
 
-void drawLabel(QPainter& painter, const QRectF& rect, const LabelStyle& style, const QString& text)
+void drawLabel(QPainter& painter, const QRectF& rect, const LabelStyle& style, const QString& text, int flags = 0)
 {
     painter.save();
     painter.setFont(reportFont(style.family, style.points, style.bold));
     painter.setPen(style.colour);
-    painter.drawText(rect, static_cast<int>(style.alignment | Qt::AlignTop | Qt::TextSingleLine), text);
+    painter.drawText(rect, static_cast<int>(style.alignment | Qt::AlignTop | Qt::TextSingleLine) | flags, text);
     painter.restore();
 }
 
@@ -69,11 +71,27 @@ void drawFitted(QPainter& painter, const QRectF& frame, const QImage& image)
     painter.drawImage(target, image);
 }
 
-void drawLogo(QPainter& painter, const QRectF& frame)
+// The logo keeps its proportions at its frame's height. The date and time stand in the
+// same corner: the logo moves left of them when they are too long to leave it room, and
+// shrinks (or stays out) rather than cover the warning.
+void drawLogo(QPainter& painter, const QRectF& frame, double leftLimit, double dateLeft)
 {
     QSvgRenderer logo(QStringLiteral(":/shell/pictures/logo.svg"));
-    logo.setAspectRatioMode(Qt::KeepAspectRatio);
-    logo.render(&painter, frame);
+    const QSizeF natural = logo.defaultSize();
+    if (natural.isEmpty())
+        return;
+    const double naturalWidth = frame.height() * natural.width() / natural.height();
+    const double right = std::min(frame.left() + naturalWidth, dateLeft - LogoGap);
+    const double width = std::min(naturalWidth, right - leftLimit - LogoGap);
+    if (width < MinimumLogoWidth)
+        return;
+    const double height = width * natural.height() / natural.width();
+    logo.render(&painter, QRectF(right - width, frame.center().y() - height / 2, width, height));
+}
+
+double textWidth(const QPainter& painter, const QFont& font, const QString& text)
+{
+    return QFontMetricsF(font, painter.device()).horizontalAdvance(text);
 }
 
 void paintHeader(QPainter& painter, const ReportContent& content)
@@ -83,13 +101,22 @@ void paintHeader(QPainter& painter, const ReportContent& content)
     drawLabel(painter, rectOf({75, 45, 4215, 570}), {tahoma, 24, true, Qt::AlignLeft}, content.caption);
     drawRule(painter, 135, 705, 10665);
     drawRule(painter, 135, 715, 10665);
-    drawLogo(painter, rectOf({8595, 30, 2190, 420}));
     drawLabel(painter, rectOf({0, 438, 10755, 240}), {verdana, 8.25, false, Qt::AlignRight}, content.versionText);
-    if (content.warningsShown)
-        drawLabel(painter, rectOf({3315, 75, 5145, 600}), {tahoma, 20.25, true, Qt::AlignHCenter, QColor(255, 128, 0)},
-                  content.warningText);
-    drawLabel(painter, rectOf({8100, 135, 2700, 240}), {QStringLiteral("Arial"), 8.25, false, Qt::AlignRight},
-              content.dateTimeText);
+    const LabelStyle warningStyle{tahoma, 20.25, true, Qt::AlignHCenter, QColor(255, 128, 0)};
+    const QRectF warningFrame = rectOf({3315, 75, 5145, 600});
+    double logoLeftLimit = 0;
+    if (content.warningsShown) {
+        drawLabel(painter, warningFrame, warningStyle, content.warningText);
+        logoLeftLimit = warningFrame.center().x()
+                        + textWidth(painter, reportFont(tahoma, warningStyle.points, true), content.warningText) / 2;
+    }
+    // The user's long date and time may be wider than their label: shown whole, to the left.
+    const LabelStyle dateStyle{QStringLiteral("Arial"), 8.25, false, Qt::AlignRight};
+    const QRectF dateFrame = rectOf({8100, 135, 2700, 240});
+    const double dateLeft = dateFrame.right() - textWidth(painter, reportFont(dateStyle.family, dateStyle.points),
+                                                          content.dateTimeText);
+    drawLogo(painter, rectOf({8595, 30, 2190, 420}), logoLeftLimit, dateLeft);
+    drawLabel(painter, dateFrame, dateStyle, content.dateTimeText, Qt::TextDontClip);
 }
 
 void paintDetail(QPainter& painter, const ReportContent& content)
