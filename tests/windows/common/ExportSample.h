@@ -25,7 +25,7 @@ struct ExportSample
     ExportSample()
     {
         add(craftedCompressor("R134A", "HS", "010", "5353"), 1.23456789012345678E-07, 0.00001);
-        add(craftedCompressor("R134A", "HS", "020", "5363"), 41.5, -2.25);
+        add(craftedCompressor("R134A", "HS", "020", "5363"), 1.5E+20, -2.25);
         add(craftedCompressor("R134A", "HS", "030", "5373"), 1, 2);
         // The fourth compressor row has no compressor behind it.
     }
