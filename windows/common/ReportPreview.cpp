@@ -18,8 +18,13 @@ void ReportPreview::showReport(const ReportContent& content, const QObject* owne
     content_ = content;
     owner_ = owner;
     setWindowTitle(content.caption);
-    if (auto* view = findChild<QPrintPreviewWidget*>())
-        view->updatePreview();
+    // The first show draws the page; a preview already open draws it again for the new report.
+    if (isVisible()) {
+        if (auto* view = findChild<QPrintPreviewWidget*>())
+            view->updatePreview();
+        if (isMinimized())
+            showNormal();
+    }
     show();
     raise();
     activateWindow();
