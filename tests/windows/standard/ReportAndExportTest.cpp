@@ -2,7 +2,6 @@
 
 #include "core/DialogRunner.h"
 #include "engine/clsSelections.h"
-#include "shell/frmpG.h"
 #include "windows/common/Report.h"
 #include "windows/common/ReportLines.h"
 #include "windows/common/ReportPreview.h"
@@ -31,17 +30,13 @@ protected:
     void appendMachineReportLines(ReportLines& lines) override { lines.add(QStringLiteral("Frequency"), QStringLiteral("50 Hz")); }
 };
 
-class ReportAndExportTest : public StandardWindowTest
+class ReportAndExportTest : public CalculatingWindowTest
 {
 protected:
     template <typename Window = frmSelection>
     std::unique_ptr<Window> calculated()
     {
-        services.progress = &progress;
-        auto window = std::make_unique<Window>(services);
-        window->resize(1200, 800);
-        window->show();
-        window->setKey(QStringLiteral("Selection%1").arg(++opened));
+        auto window = open<Window>();
         window->lnkCalculate_Click();
         return window;
     }
@@ -71,9 +66,6 @@ protected:
         return lines;
     }
 
-    QWidget mainWindow;
-    frmpG progress{mainWindow};
-    int opened = 0;
 };
 
 } // namespace
