@@ -1,7 +1,8 @@
-// Whole selection runs over the program's sample catalogue, database reads included.
+// Selection runs over the program's sample catalogue, opened as the program opens it,
+// database reads included.
+#include "bench/engine/CatalogueSelections.h"
 #include "bench/engine/PropertyCallCount.h"
 #include "bench/support/ProgramCatalogue.h"
-#include "core/ModuleApplication.h"
 #include "engine/EconomizerCycle.h"
 #include "engine/clsSelections.h"
 #include "model/SHARED.h"
@@ -12,70 +13,63 @@
 
 #include <QStringList>
 
-#include <memory>
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <vector>
 
 namespace {
 
+const QString r134a = QStringLiteral("R134A");
+
 QStringList seriesOf(const QString& refrigerant)
 {
     QStringList series;
-    Recordset rows = oDatabase().Execute(
-        QStringLiteral("Select distinct fSerieID from tCompressors where fRefrigerantID=? order by fSerieID"),
-        {refrigerant});
-    for (; !rows.isEOF(); rows.MoveNext())
-        series << rows.value(QStringLiteral("fSerieID")).toString();
+    for (const CatalogueSeries& s : catalogueSeries())
+        if (s.refrigerant == refrigerant)
+            series << s.serie;
     return series;
 }
 
-std::shared_ptr<clsProjectConditions> conditions(int ecoMode, double eco)
+void countPerCompressor(benchmark::State& state, double compressors, std::int64_t calls)
 {
-    auto c = std::make_shared<clsProjectConditions>();
-    c->setTEvaporatingDew(-5);
-    c->setTCondensationDew(45);
-    c->setSuperHeat(10);
-    c->setSubCooling(5);
-    c->setStepCapacity(100);
-    c->setMotorSize(-1);
-    c->setMotorVoltage(400);
-    c->setMotorHz(50);
-    c->setMotorRPM(1450);
-    c->setOilCooling(70);
-    c->setOilCoolingCalculateMode(1);
-    c->setInverterFrequency(50);
-    c->setEcoCalculateMode(ecoMode);
-    c->setEco(eco);
-    return c;
-}
-
-// Runs every series of R134A (or only those given); counts the compressors calculated.
-void runSelections(benchmark::State& state, int ecoMode, double eco, const QStringList& onlySeries = {})
-{
-    connectProgramCatalogue();
-    const QStringList series = onlySeries.isEmpty() ? seriesOf(QStringLiteral("R134A")) : onlySeries;
-    const auto c = conditions(ecoMode, eco);
-    GetRefprop(QStringLiteral("R134A"));
-    double compressors = 0;
-    std::int64_t calls = 0;
-    for (auto _ : state) {
-        compressors = 0;
-        const std::int64_t before = propertyCallCount();
-        for (const QString& serie : series) {
-            clsSelections selections;
-            selections.Selection(c, serie, QStringLiteral("*"), QStringLiteral("R134A"));
-            compressors += selections.Count();
-        }
-        calls = propertyCallCount() - before;
-    }
     state.counters["compressors"] = compressors;
     state.counters["property_calls_per_compressor"] = static_cast<double>(calls) / compressors;
     state.counters["time_per_compressor"]
         = benchmark::Counter(compressors, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Runs the given selections (refrigerant, series) as a whole; counts the compressors calculated.
+void runSelections(benchmark::State& state, const std::vector<CatalogueSeries>& series, int ecoMode, double eco)
+{
+    connectProgramCatalogue();
+    const auto c = selectionConditions(ecoMode, eco);
+    double compressors = 0;
+    std::int64_t calls = 0;
+    for (auto _ : state) {
+        compressors = 0;
+        const std::int64_t before = propertyCallCount();
+        for (const CatalogueSeries& s : series) {
+            clsSelections selections;
+            selections.Selection(c, s.serie, QStringLiteral("*"), s.refrigerant);
+            compressors += selections.Count();
+        }
+        calls = propertyCallCount() - before;
+    }
+    countPerCompressor(state, compressors, calls);
+}
+
+std::vector<CatalogueSeries> r134aSeries(const QStringList& only = {})
+{
+    std::vector<CatalogueSeries> series;
+    for (const QString& serie : only.isEmpty() ? seriesOf(r134a) : only)
+        series.push_back({r134a, serie, {}});
+    return series;
+}
+
 void EveryR134ACompressorWithoutEconomizer(benchmark::State& state)
 {
-    runSelections(state, 0, 0);
+    runSelections(state, r134aSeries(), 0, 0);
 }
 BENCHMARK(EveryR134ACompressorWithoutEconomizer)->Unit(benchmark::kMillisecond);
 
@@ -84,7 +78,7 @@ const QStringList economizerSeries{QStringLiteral("KVT-YA"), QStringLiteral("PQM
 
 void EconomizerModelsGivenApproach(benchmark::State& state)
 {
-    runSelections(state, 1, 5, economizerSeries);
+    runSelections(state, r134aSeries(economizerSeries), 1, economizerApproach);
 }
 BENCHMARK(EconomizerModelsGivenApproach)->Unit(benchmark::kMillisecond);
 
@@ -101,14 +95,10 @@ void EconomizerModelsGivenCapacity(benchmark::State& state)
     std::vector<Target> targets;
     for (const QString& serie : economizerSeries) {
         clsSelections plain;
-        plain.Selection(conditions(0, 0), serie, QStringLiteral("*"), QStringLiteral("R134A"));
-        for (const clsCompressor* compressor : plain) {
-            const clsVariables& v = compressor->Variables();
-            auto number = [&](const char* symbol) { return v.Item(symbol)->value().toDouble(); };
-            const double q0 = number("Q0");
-            const double bound = q0 + number("Mbase") * (number("Hl") - number("HE")) / 3600;
-            targets.push_back({serie, compressor->Model(), q0 + (bound - q0) / 3});
-        }
+        plain.Selection(selectionConditions(), serie, QStringLiteral("*"), r134a);
+        for (const clsCompressor* compressor : plain)
+            if (const auto target = economizerCapacityTarget(*compressor))
+                targets.push_back({serie, compressor->Model(), *target});
     }
     double compressors = 0;
     std::int64_t calls = 0;
@@ -117,15 +107,12 @@ void EconomizerModelsGivenCapacity(benchmark::State& state)
         const std::int64_t before = propertyCallCount();
         for (const Target& target : targets) {
             clsSelections selections;
-            selections.Selection(conditions(2, target.eco), target.serie, target.model, QStringLiteral("R134A"));
+            selections.Selection(selectionConditions(2, target.eco), target.serie, target.model, r134a);
             compressors += selections.Count();
         }
         calls = propertyCallCount() - before;
     }
-    state.counters["compressors"] = compressors;
-    state.counters["property_calls_per_compressor"] = static_cast<double>(calls) / compressors;
-    state.counters["time_per_compressor"]
-        = benchmark::Counter(compressors, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    countPerCompressor(state, compressors, calls);
 }
 BENCHMARK(EconomizerModelsGivenCapacity)->Unit(benchmark::kMillisecond);
 
@@ -137,7 +124,7 @@ void CapacitySearchAtItsPassLimit(benchmark::State& state)
 {
     connectProgramCatalogue();
     clsSelections plain;
-    plain.Selection(conditions(0, 0), QStringLiteral("KVT-YA"), QStringLiteral("J23"), QStringLiteral("R134A"));
+    plain.Selection(selectionConditions(), QStringLiteral("KVT-YA"), QStringLiteral("J23"), r134a);
     const double q0 = plain.Item(1)->Variables().Item("Q0")->value().toDouble();
     const double eco = q0 + 1;
     std::int64_t cycles = 0;
@@ -152,8 +139,7 @@ void CapacitySearchAtItsPassLimit(benchmark::State& state)
             ccps.Variables().Item("Qeco")->setValue(eco - q0 + (below ? -0.06 : 0.06));
             below = !below;
         });
-        selections.Selection(conditions(2, eco), QStringLiteral("KVT-YA"), QStringLiteral("J23"),
-                             QStringLiteral("R134A"));
+        selections.Selection(selectionConditions(2, eco), QStringLiteral("KVT-YA"), QStringLiteral("J23"), r134a);
         for (const clsMessage* message : selections.Item(1)->Messages().Error())
             messageOfAnImpossibleTarget = messageOfAnImpossibleTarget || message->Name() == "messages.message26";
     }
@@ -162,5 +148,80 @@ void CapacitySearchAtItsPassLimit(benchmark::State& state)
     state.counters["cycles"] = static_cast<double>(cycles);
 }
 BENCHMARK(CapacitySearchAtItsPassLimit)->Unit(benchmark::kSecond);
+
+// Every series with each of its refrigerants, without economizer.
+void WholeCatalogue(benchmark::State& state)
+{
+    runSelections(state, catalogueSeries(), 0, 0);
+}
+BENCHMARK(WholeCatalogue)->Unit(benchmark::kMillisecond);
+
+double millisecondsOf(const std::function<void()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double bestOfThree(const std::function<void()>& run)
+{
+    return std::min({millisecondsOf(run), millisecondsOf(run), millisecondsOf(run)});
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One refrigerant of the catalogue (by its position): each compressor selected on its
+// own (query, loading, calculation), best of three, and the median over the
+// refrigerant's compressors in ms: without economizer, in economizer mode 1 (approach
+// 5 K) and mode 2 (capacity target) for the models with an economizer port. The first
+// compressor after a change of refrigerant (the fluid's set-up included) is timed once
+// on its own.
+void EveryRefrigerant(benchmark::State& state)
+{
+    const QStringList refrigerants = catalogueRefrigerants();
+    const QString refrigerant = refrigerants.value(static_cast<int>(state.range(0)));
+    state.SetLabel(refrigerant.toStdString());
+    std::vector<CatalogueSeries> series;
+    for (const CatalogueSeries& s : catalogueSeries())
+        if (s.refrigerant == refrigerant)
+            series.push_back(s);
+    auto select = [&](const QString& serie, const QString& model, int ecoMode, double eco) {
+        clsSelections selections;
+        selections.Selection(selectionConditions(ecoMode, eco), serie, model, refrigerant);
+        return selections.Count();
+    };
+    for (auto _ : state) {
+        GetRefprop(refrigerants.value(static_cast<int>(state.range(0)) + 1, refrigerants.value(0)));
+        state.counters["first_after_change_ms"]
+            = millisecondsOf([&] { select(series.front().serie, series.front().models.front(), 0, 0); });
+        std::vector<double> plain, approach, capacity;
+        for (const CatalogueSeries& s : series) {
+            for (const QString& model : s.models) {
+                plain.push_back(bestOfThree([&] { select(s.serie, model, 0, 0); }));
+                clsSelections one;
+                one.Selection(selectionConditions(), s.serie, model, refrigerant);
+                const clsCompressor* compressor = one.Item(1);
+                if (!compressor || !hasEconomizerPort(*compressor))
+                    continue;
+                approach.push_back(bestOfThree([&] { select(s.serie, model, 1, economizerApproach); }));
+                if (const auto target = economizerCapacityTarget(*compressor))
+                    capacity.push_back(bestOfThree([&] { select(s.serie, model, 2, *target); }));
+            }
+        }
+        state.counters["compressors"] = static_cast<double>(plain.size());
+        state.counters["median_ms"] = median(plain);
+        state.counters["eco_compressors"] = static_cast<double>(approach.size());
+        state.counters["median_mode1_ms"] = median(approach);
+        state.counters["median_mode2_ms"] = median(capacity);
+    }
+}
+BENCHMARK(EveryRefrigerant)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

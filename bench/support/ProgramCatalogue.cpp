@@ -1,33 +1,57 @@
 #include "bench/support/ProgramCatalogue.h"
 
-#include "core/CatalogueAccount.h"
+#include "core/MessageSink.h"
 #include "core/ModuleApplication.h"
 #include "core/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+
+namespace {
+
+class NoWindows : public StartupWindows
+{
+public:
+    void showSplash() override {}
+    void showMainWindow() override {}
+};
+
+class StandardErrorSink : public MessageSink
+{
+public:
+    MessageAnswer show(const MessageRequest& request) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
+        return MessageAnswer::Ok;
+    }
+};
+
+} // namespace
 
 void connectProgramCatalogue()
 {
     static int argc = 1;
-    static char name[] = "bench";
+    static char name[] = "quendrix";
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
-    static const bool connected = [] {
+    static StandardErrorSink sink;
+    static QTemporaryDir lockFolder;
+    static const bool started = [] {
+        installMessageSink(&sink);
         const QString folder = QStringLiteral(QUENDRIX_PROGRAM_DIR);
         overrideProgramFolder(folder);
         QDir::setCurrent(folder);
-        const CatalogueAccount account = builtInCatalogueAccount();
-        const bool open = oDatabase().Connect(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Password=%1;User ID=%2;"
-                                                             "Data Source=%3/db.mdb;Jet OLEDB:System database=%3/db")
-                                                  .arg(account.password, account.userName, folder));
+        NoWindows windows;
+        const bool open = Main(windows, lockFolder.filePath(QStringLiteral("quendrix.lock"))) == StartOutcome::Started;
         // Registered after everything the connection made, so it runs first at exit.
         std::atexit(releaseDatabase);
         return open;
     }();
-    if (!connected)
+    if (!started)
         throw std::runtime_error("the program catalogue cannot be opened");
 }
