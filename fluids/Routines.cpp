@@ -5,6 +5,7 @@
 
 #include "fluids/FluidError.h"
 #include "fluids/FluidSetup.h"
+#include "fluids/UpperVectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,10 +111,12 @@ void fillNaN(double* out)
     std::fill(out, out + maxComponents, NaN);
 }
 
-// Runs body; a FluidError or any other exception becomes a status and a text.
+// Runs body with clean vector registers (see UpperVectorState.h); a FluidError or any other
+// exception becomes a status and a text.
 template <class Body, class OnFailure>
 void guarded(int32_t* ierr, char* herr, int32_t* lherr, Body body, OnFailure onFailure)
 {
+    clearUpperVectorState();
     try {
         body();
         succeed(ierr, herr, lherr);
