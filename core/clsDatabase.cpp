@@ -105,23 +105,41 @@ Recordset clsDatabase::Execute(const QString& vCommandText, const QVariantList& 
 {
     if (!isOpen())
         throw DatabaseException(QStringLiteral("Operation is not allowed when the object is closed."));
-    QSqlQuery query(*connection_);
-    query.setForwardOnly(true);
+    auto fresh = [&] {
+        auto query = std::make_shared<QSqlQuery>(*connection_);
+        query->setForwardOnly(true);
+        return query;
+    };
+    std::shared_ptr<QSqlQuery> query;
     bool ok = false;
     if (boundValues.isEmpty()) {
-        ok = query.exec(vCommandText);
-    } else if (query.prepare(vCommandText)) {
-        for (const QVariant& value : boundValues)
-            query.addBindValue(value);
-        ok = query.exec();
+        query = fresh();
+        ok = query->exec(vCommandText);
+    } else {
+        std::shared_ptr<QSqlQuery>& kept = statements_[vCommandText];
+        if (kept && kept.use_count() == 1) {
+            query = kept;
+            ok = true;
+        } else {
+            query = fresh();
+            ok = query->prepare(vCommandText);
+            if (ok && !kept)
+                kept = query;
+        }
+        if (ok) {
+            for (int i = 0; i < boundValues.size(); ++i)
+                query->bindValue(i, boundValues[i]);
+            ok = query->exec();
+        }
     }
     if (!ok)
-        throw DatabaseException(query.lastError().text(), query.lastError().nativeErrorCode().toInt());
+        throw DatabaseException(query->lastError().text(), query->lastError().nativeErrorCode().toInt());
     return Recordset(std::move(query));
 }
 
 bool clsDatabase::CloseConnection()
 {
+    statements_.clear();
     if (connection_) {
         connection_->close();
         connection_.reset();

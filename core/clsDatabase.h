@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 // The error of the last open that failed: the provider's number and text, and for the
 // user's message the file the failure concerns and the provider's texts one by one.
@@ -59,4 +61,8 @@ private:
     QString connectionName_;
     std::optional<QSqlDatabase> connection_;
     std::optional<DatabaseError> error_;
+    // Statements with bound values, prepared once per text while the connection is open:
+    // a selection asks the same few queries for every compressor, and parsing them was
+    // most of a query's cost. One that a walk still uses is not shared.
+    std::unordered_map<QString, std::shared_ptr<QSqlQuery>> statements_;
 };
