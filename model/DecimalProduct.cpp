@@ -2,13 +2,38 @@
 
 #include "core/Numbers.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
+
+// "-d.dddddddddddddde+xx": the value at 15 significant digits, as printf's "%.14e" writes it
+// (exactly as, without its cost). The value is finite.
+struct FifteenDigitText
+{
+    explicit FifteenDigitText(double value)
+    {
+        end = std::to_chars(chars, chars + sizeof chars - 1, value, std::chars_format::scientific, 14).ptr;
+        *end = '\0';
+    }
+    char chars[32];
+    char* end;
+};
+
+// The double nearest to a decimal text, correctly rounded; beyond the range of a double
+// strtod decides, and what is not finite overflows.
+double nearestDouble(const char* first, const char* last)
+{
+    double value = 0;
+    if (std::from_chars(first, last, value).ec != std::errc())
+        value = std::strtod(first, nullptr);
+    if (!std::isfinite(value))
+        throw NumberOverflow("Overflow");
+    return value;
+}
 
 // digits (most significant first) × 10^exponent
 struct Decimal
@@ -25,9 +50,8 @@ Decimal fifteenDigits(double value)
     Decimal result;
     if (value == 0.0)
         return result;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value); // "-d.dddddddddddddde+xx"
-    const char* p = buffer;
+    const FifteenDigitText text(value);
+    const char* p = text.chars;
     if (*p == '-') {
         result.negative = true;
         ++p;
@@ -69,16 +93,26 @@ double nearestDouble(const Decimal& number)
     for (int digit : number.digits)
         text += static_cast<char>('0' + digit);
     text += 'e' + std::to_string(number.exponent);
-    const double value = std::strtod(text.c_str(), nullptr);
-    if (!std::isfinite(value))
-        throw NumberOverflow("Overflow");
-    return value;
+    return nearestDouble(text.data(), text.data() + text.size());
 }
 
 } // namespace
 
 double decimalProduct(double value, std::initializer_list<double> factors)
 {
+    // A factor of exactly 1 is 1 at 15 digits too and leaves the product as it is; without
+    // other factors the value's own 15-digit text is the product (the catalogue's usual case).
+    bool onlyOnes = true;
+    for (double factor : factors)
+        onlyOnes = onlyOnes && factor == 1.0;
+    if (onlyOnes) {
+        if (!std::isfinite(value))
+            throw NumberOverflow("Overflow");
+        if (value == 0.0)
+            return 0.0;
+        const FifteenDigitText text(value);
+        return nearestDouble(text.chars, text.end);
+    }
     Decimal product = fifteenDigits(value);
     for (double factor : factors)
         product = multiply(product, fifteenDigits(factor));
