@@ -73,10 +73,15 @@ public:
     void remove(const QString& key)
     {
         const QString folded = key.toCaseFolded();
-        if (!byKey_.remove(folded))
+        const auto found = byKey_.find(folded);
+        if (found == byKey_.end())
             throw CollectionError("The key \"" + key.toStdString() + "\" is not in the collection.");
+        const Pointer target = found.value();
+        byKey_.erase(found);
+        // The entry holds the item the key leads to: compare pointers, and fold a key only
+        // where they match (one item may have been added under two keys).
         for (auto it = items_.begin(); it != items_.end(); ++it) {
-            if (it->key.toCaseFolded() == folded) {
+            if (it->item == target && it->key.toCaseFolded() == folded) {
                 items_.erase(it);
                 return;
             }
