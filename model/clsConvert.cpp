@@ -157,9 +157,8 @@ double clsConvert::ConvertUnit(double value, const QString& letter, const QStrin
 {
     if (targetUnit.isEmpty())
         return value;
-    const QString property = letter.trimmed().toUpper();
-    double v = convertPass(value, property, sourceUnit.trimmed().toUpper(), true);
-    v = convertPass(v, property, targetUnit.trimmed().toUpper(), false);
+    double v = convertPass(value, resolvedPass(letter, sourceUnit), true);
+    v = convertPass(v, resolvedPass(letter, targetUnit), false);
     if (!std::isfinite(v))
         throw Fault(QStringLiteral("Overflow converting %1 from %2 to %3")
                         .arg(numberToText(value), sourceUnit, targetUnit)
@@ -167,33 +166,55 @@ double clsConvert::ConvertUnit(double value, const QString& letter, const QStrin
     return v;
 }
 
-// toBase: from the unit into the property's base unit; otherwise from the base into the unit.
-double clsConvert::convertPass(double v, const QString& letter, QString unit, bool toBase) const
+const clsConvert::UnitPass& clsConvert::resolvedPass(const QString& letter, const QString& unitName) const
 {
-    const bool pressure = letter == QLatin1String("P");
+    for (const UnitPass& pass : passes_)
+        if (pass.letter == letter && pass.unitName == unitName)
+            return pass;
+
+    UnitPass pass;
+    pass.letter = letter;
+    pass.unitName = unitName;
+    const QString property = letter.trimmed().toUpper();
+    QString unit = unitName.trimmed().toUpper();
+    const bool pressure = property == QLatin1String("P");
     const int gauge = pressure ? unit.indexOf(QLatin1String("GAGE")) + 1 : 0;
     const int vacuum = pressure ? unit.indexOf(QLatin1String("VACM")) + 1 : 0;
-    if (!toBase) {
-        if (gauge != 0)
-            v -= atmosphere;
-        if (vacuum != 0)
-            v = atmosphere - v;
-    }
     if (gauge != 0)
         unit = withoutSuffix(unit, gauge);
     if (vacuum != 0)
         unit = withoutSuffix(unit, vacuum);
+    pass.gauge = gauge != 0;
+    pass.vacuum = vacuum != 0;
+    pass.density = property == QLatin1String("D");
+    pass.rule = findUnitRule(property, unit);
+    pass.unit = unit;
+    // A program uses a handful of units; a caller with ever new names starts afresh.
+    if (passes_.size() == 64)
+        passes_.clear();
+    return passes_.emplace_back(std::move(pass));
+}
 
-    if (const UnitRule* rule = findUnitRule(letter, unit))
-        v = applyRule(*rule, v, wm_, unit, toBase);
-
-    if (toBase) {
-        if (gauge != 0)
-            v += atmosphere;
-        if (vacuum != 0)
+// toBase: from the unit into the property's base unit; otherwise from the base into the unit.
+double clsConvert::convertPass(double v, const UnitPass& pass, bool toBase) const
+{
+    if (!toBase) {
+        if (pass.gauge)
+            v -= atmosphere;
+        if (pass.vacuum)
             v = atmosphere - v;
     }
-    if (letter == QLatin1String("D") && std::fabs(v) < 1e-30)
+
+    if (pass.rule)
+        v = applyRule(*pass.rule, v, wm_, pass.unit, toBase);
+
+    if (toBase) {
+        if (pass.gauge)
+            v += atmosphere;
+        if (pass.vacuum)
+            v = atmosphere - v;
+    }
+    if (pass.density && std::fabs(v) < 1e-30)
         v = 0;
     return v;
 }

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <vector>
+
+struct UnitRule;
 
 // Property codes shared by the converter, the refrigerant-property object and their callers.
 namespace PropertyCode {
@@ -99,11 +102,26 @@ private:
     // no table holds counts as the base unit.
     double ConvertUnit(double value, const QString& letter, const QString& sourceUnit,
                        const QString& targetUnit) const;
-    double convertPass(double v, const QString& letter, QString unit, bool toBase) const;
+    // One unit name of one property, resolved: upper-cased, without a gauge or vacuum suffix
+    // (which it remembers), and its rule. Kept by the names as given, valid until the next
+    // call: resolving them anew for every property call was a large part of a calculation.
+    struct UnitPass
+    {
+        QString letter;
+        QString unitName;
+        bool gauge = false;
+        bool vacuum = false;
+        bool density = false;
+        const UnitRule* rule = nullptr;
+        QString unit;
+    };
+    const UnitPass& resolvedPass(const QString& letter, const QString& unitName) const;
+    double convertPass(double v, const UnitPass& pass, bool toBase) const;
     void initializeIfNeeded();
 
     bool initialized_ = false;
     std::int32_t unitsMeasure_ = 0;
     double wm_ = 0;
     std::array<QString, PropertyCode::Count> appUnits_; // by property code
+    mutable std::vector<UnitPass> passes_;
 };

@@ -199,6 +199,24 @@ TEST(Convert, UnknownTargetNameGivesTheBaseUnit)
     expectNear(convert.ConvertUnitsApp(500, PropertyCode::Pressure), 0.5, "kPa to base MPa");
 }
 
+// A converter remembers the unit names it resolved: its answers stay those of a fresh one
+// when the molar mass changes and whatever number of names it meets.
+TEST(Convert, RememberedUnitNamesAnswerAsAFreshConverter)
+{
+    clsConvert convert = converterFor(0);
+    const double perMole = convert.ConvertUnitsApp(20000, PropertyCode::Enthalpy);
+    convert.setWm(2 * r134aMolarMass);
+    EXPECT_EQ(convert.ConvertUnitsApp(20000, PropertyCode::Enthalpy), perMole / 2);
+    for (int i = 0; i < 150; ++i) {
+        const QString name = i % 3 == 0 ? QStringLiteral("psig") : i % 3 == 1 ? QStringLiteral("bar") : QStringLiteral("unit %1").arg(i);
+        convert.setPunits(name);
+        clsConvert fresh = converterFor(0, 2 * r134aMolarMass);
+        fresh.setPunits(name);
+        EXPECT_EQ(convert.ConvertUnitsApp(500, PropertyCode::Pressure), fresh.ConvertUnitsApp(500, PropertyCode::Pressure)) << name.toStdString();
+        EXPECT_EQ(convert.ConvertUnitsRefprop(5, PropertyCode::Pressure), fresh.ConvertUnitsRefprop(5, PropertyCode::Pressure)) << name.toStdString();
+    }
+}
+
 TEST(Convert, ArithmeticFaultsAreRaised)
 {
     clsConvert noMolarMass = converterFor(0, 0);
