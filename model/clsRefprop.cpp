@@ -34,19 +34,21 @@ public:
     char* chars() { return chars_; }
     std::int32_t* length() { return &length_; }
 
-    // The text up to the first NUL, without trailing blanks.
-    QString text() const
-    {
-        const char* end = static_cast<const char*>(std::memchr(chars_, '\0', Size));
-        return QString::fromUtf8(chars_, end ? end - chars_ : Size).trimmed();
-    }
 
 private:
     char chars_[Size];
     std::int32_t length_ = Size;
 };
 
-using ErrorText = TextBuffer<255>;
+constexpr std::int32_t errorTextLength = 255;
+using ErrorText = TextBuffer<errorTextLength>;
+
+// The text of an error buffer up to the first NUL, without trailing blanks.
+QString errorTextOf(const char* chars)
+{
+    const char* end = static_cast<const char*>(std::memchr(chars, '\0', errorTextLength));
+    return QString::fromUtf8(chars, end ? end - chars : errorTextLength).trimmed();
+}
 
 // The two inputs of a property function with their codes; a pair may come in either order.
 struct InputPair
@@ -154,7 +156,7 @@ double clsRefprop::setUpLibrary()
     std::int32_t status = 0;
     SETUPdll(&componentCount_, files.chars(), mixtureFile.chars(), referenceState.chars(), &status, error.chars(),
              files.length(), mixtureFile.length(), referenceState.length(), error.length());
-    checkStatus("SETUPdll", status, error.text());
+    checkStatus("SETUPdll", status, error.chars());
 
     double molarMass = 0;
     XMOLEdll(massFractions_.data(), moleFractions_.data(), &molarMass);
@@ -167,18 +169,18 @@ double clsRefprop::setUpLibrary()
     SETREFdll(referenceState.chars(), &referenceStateMode_, moleFractions_.data(), &referenceEnthalpy,
               &referenceEntropy, &referenceTemperature, &referencePressure, &status, error.chars(),
               referenceState.length(), error.length());
-    checkStatus("SETREFdll", status, error.text());
+    checkStatus("SETREFdll", status, error.chars());
 
     return molarMass;
 }
 
-void clsRefprop::checkStatus(const char* routine, std::int32_t status, const QString& errorText) const
+void clsRefprop::checkStatus(const char* routine, std::int32_t status, const char* errorText) const
 {
     if (status != 0)
         throw Fault(QStringLiteral("Properties of %1: %2 failed (status %3): %4")
                         .arg(refrigerant_, QLatin1String(routine))
                         .arg(status)
-                        .arg(errorText)
+                        .arg(errorTextOf(errorText))
                         .toStdString());
 }
 
@@ -198,7 +200,7 @@ clsRefprop::SaturationState clsRefprop::saturationAtTemperature(double t, std::i
     ErrorText error;
     SATTdll(&t, moleFractions_.data(), &phase, &state.p, &state.liquidDensity, &state.vapourDensity, liquid.data(),
             vapour.data(), &status, error.chars(), error.length());
-    checkStatus("SATTdll", status, error.text());
+    checkStatus("SATTdll", status, error.chars());
     return state;
 }
 
@@ -212,7 +214,7 @@ clsRefprop::SaturationState clsRefprop::saturationAtPressure(double p, std::int3
     ErrorText error;
     SATPdll(&p, moleFractions_.data(), &phase, &state.t, &state.liquidDensity, &state.vapourDensity, liquid.data(),
             vapour.data(), &status, error.chars(), error.length());
-    checkStatus("SATPdll", status, error.text());
+    checkStatus("SATPdll", status, error.chars());
     return state;
 }
 
@@ -227,7 +229,7 @@ clsRefprop::FlashState clsRefprop::temperaturePressureFlash(double t, double p)
     TPFLSHdll(&t, &p, moleFractions_.data(), &state.d, &o.liquidDensity, &o.vapourDensity, o.liquid.data(),
               o.vapour.data(), &o.quality, &o.internalEnergy, &state.h, &state.s, &o.cv, &o.cp, &o.speedOfSound,
               &status, error.chars(), error.length());
-    checkStatus("TPFLSHdll", status, error.text());
+    checkStatus("TPFLSHdll", status, error.chars());
     return state;
 }
 
@@ -242,7 +244,7 @@ clsRefprop::FlashState clsRefprop::pressureEnthalpyFlash(double p, double h)
     PHFLSHdll(&p, &h, moleFractions_.data(), &state.t, &state.d, &o.liquidDensity, &o.vapourDensity, o.liquid.data(),
               o.vapour.data(), &o.quality, &o.internalEnergy, &state.s, &o.cv, &o.cp, &o.speedOfSound, &status,
               error.chars(), error.length());
-    checkStatus("PHFLSHdll", status, error.text());
+    checkStatus("PHFLSHdll", status, error.chars());
     return state;
 }
 
@@ -257,7 +259,7 @@ clsRefprop::FlashState clsRefprop::pressureEntropyFlash(double p, double s)
     PSFLSHdll(&p, &s, moleFractions_.data(), &state.t, &state.d, &o.liquidDensity, &o.vapourDensity, o.liquid.data(),
               o.vapour.data(), &o.quality, &o.internalEnergy, &state.h, &o.cv, &o.cp, &o.speedOfSound, &status,
               error.chars(), error.length());
-    checkStatus("PSFLSHdll", status, error.text());
+    checkStatus("PSFLSHdll", status, error.chars());
     return state;
 }
 
@@ -273,7 +275,7 @@ clsRefprop::FlashState clsRefprop::temperatureEntropyFlash(double t, double s)
     TSFLSHdll(&t, &s, moleFractions_.data(), &lowerDensityRoot, &state.p, &state.d, &o.liquidDensity,
               &o.vapourDensity, o.liquid.data(), o.vapour.data(), &o.quality, &o.internalEnergy, &state.h, &o.cv,
               &o.cp, &o.speedOfSound, &status, error.chars(), error.length());
-    checkStatus("TSFLSHdll", status, error.text());
+    checkStatus("TSFLSHdll", status, error.chars());
     return state;
 }
 

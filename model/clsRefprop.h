@@ -98,7 +98,8 @@ private:
 
     void readComponents(clsDatabase& database);
     double setUpLibrary(); // the molar mass of the set-up composition
-    void checkStatus(const char* routine, std::int32_t status, const QString& errorText) const;
+    // errorText: the routine's error buffer, read only when the status is a failure.
+    void checkStatus(const char* routine, std::int32_t status, const char* errorText) const;
     [[noreturn]] void unsupportedPair(const char* function, std::int32_t code1, std::int32_t code2) const;
 
     clsConvert convert_;
