@@ -5,6 +5,7 @@
 
 #include "fluids/FluidError.h"
 #include "fluids/FluidSetup.h"
+#include "fluids/RecentAnswers.h"
 #include "fluids/UpperVectorState.h"
 
 #include <algorithm>
@@ -193,7 +194,7 @@ void SETUPdll(int32_t* nc, char* hfiles, char* hfmix, char* hrf, int32_t* ierr, 
         const std::string reference = readText(hrf, lhrf);
         if (!reference.empty() && reference != "DEF")
             throw FluidError(FluidStatus::UnsupportedReference, "reference state \"" + reference + "\" is not available; only \"DEF\"");
-        current() = setUpFluid(*nc, readText(hfiles, lhfiles), readText(hfmix, lhfmix));
+        current() = rememberRecentAnswers(setUpFluid(*nc, readText(hfiles, lhfiles), readText(hfmix, lhfmix)));
     }, [] {});
 }
 
