@@ -151,6 +151,17 @@ void SATPSweep(benchmark::State& state)
     r.check("SATPdll");
 }
 
+// One PHFLSHdll call per iteration, walking through the (p, h) states.
+void timePHFlashes(benchmark::State& state, Routines& r, const std::vector<std::pair<double, double>>& states)
+{
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& [pressure, h] = states[i++ % states.size()];
+        benchmark::DoNotOptimize(r.temperatureAtEnthalpy(pressure, h));
+    }
+    r.check("PHFLSHdll");
+}
+
 // Two-phase: at each of 100 dew pressures, enthalpies a tenth to nine tenths of the way from
 // the liquid just below the bubble point to the vapour just above the dew point; the pressure
 // changes on every call.
@@ -169,12 +180,7 @@ void PHFlashTwoPhaseSweep(benchmark::State& state)
     for (int k = 1; k <= 9; ++k)
         for (size_t j = 0; j < p.size(); ++j)
             states.emplace_back(p[j], ends[j][0] + 0.1 * k * (ends[j][1] - ends[j][0]));
-    size_t i = 0;
-    for (auto _ : state) {
-        auto& [pressure, h] = states[i++ % states.size()];
-        benchmark::DoNotOptimize(r.temperatureAtEnthalpy(pressure, h));
-    }
-    r.check("PHFLSHdll");
+    timePHFlashes(state, r, states);
 }
 
 void PHFlashSuperheatedSweep(benchmark::State& state)
@@ -185,12 +191,7 @@ void PHFlashSuperheatedSweep(benchmark::State& state)
         const double p = r.pressureAt(T, dew);
         states.emplace_back(p, r.enthalpyAt(r.temperatureAt(p, dew) + 20, p));
     }
-    size_t i = 0;
-    for (auto _ : state) {
-        auto& [pressure, h] = states[i++ % states.size()];
-        benchmark::DoNotOptimize(r.temperatureAtEnthalpy(pressure, h));
-    }
-    r.check("PHFLSHdll");
+    timePHFlashes(state, r, states);
 }
 
 } // namespace

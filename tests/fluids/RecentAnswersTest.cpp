@@ -24,19 +24,11 @@ public:
     double componentMolarMass(int) const override { return 50; }
     SaturationResult saturationAtT(double T, std::span<const double> z, SaturationKind kind) override
     {
-        ++*asked;
-        SaturationResult r;
-        r.T = T;
-        r.p = z[0] + int(kind);
-        return r;
+        return saturation(T, z, kind);
     }
     SaturationResult saturationAtP(double p, std::span<const double> z, SaturationKind kind) override
     {
-        ++*asked;
-        SaturationResult r;
-        r.p = p;
-        r.T = z[0] + int(kind);
-        return r;
+        return saturation(p, z, kind);
     }
     FlashResult flashTP(double T, double p, std::span<const double> z) override { return answer(T, p, z); }
     FlashResult flashPH(double p, double h, std::span<const double> z) override
@@ -54,6 +46,14 @@ public:
     }
 
 private:
+    SaturationResult saturation(double given, std::span<const double> z, SaturationKind kind)
+    {
+        ++*asked;
+        SaturationResult r;
+        r.T = given;
+        r.p = z[0] + int(kind);
+        return r;
+    }
     FlashResult answer(double a, double b, std::span<const double> z)
     {
         ++*asked;
