@@ -14,7 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -156,11 +156,18 @@ void WholeCatalogue(benchmark::State& state)
 }
 BENCHMARK(WholeCatalogue)->Unit(benchmark::kMillisecond);
 
+// The processor time the run took on this thread: the machine the benchmarks run on is
+// shared, and waiting for a processor is not the program's cost.
 double millisecondsOf(const std::function<void()>& run)
 {
-    const auto start = std::chrono::steady_clock::now();
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
+    };
+    const double start = now();
     run();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return now() - start;
 }
 
 double bestOfThree(const std::function<void()>& run)
@@ -178,7 +185,7 @@ double median(std::vector<double> values)
 }
 
 // One refrigerant of the catalogue (by its position): each compressor selected on its
-// own (query, loading, calculation), best of three, and the median over the
+// own (query, loading, calculation), best of three in processor time, and the median over the
 // refrigerant's compressors in ms: without economizer, in economizer mode 1 (approach
 // 5 K) and mode 2 (capacity target) for the models with an economizer port. The first
 // compressor after a change of refrigerant (the fluid's set-up included) is timed once
@@ -192,6 +199,10 @@ void EveryRefrigerant(benchmark::State& state)
     for (const CatalogueSeries& s : catalogueSeries())
         if (s.refrigerant == refrigerant)
             series.push_back(s);
+    if (series.empty()) {
+        state.SkipWithError("the catalogue has no refrigerant at this position");
+        return;
+    }
     auto select = [&](const QString& serie, const QString& model, int ecoMode, double eco) {
         clsSelections selections;
         selections.Selection(selectionConditions(ecoMode, eco), serie, model, refrigerant);
@@ -222,6 +233,7 @@ void EveryRefrigerant(benchmark::State& state)
         state.counters["median_mode2_ms"] = median(capacity);
     }
 }
-BENCHMARK(EveryRefrigerant)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The sample catalogue has seven refrigerants.
+BENCHMARK(EveryRefrigerant)->DenseRange(0, 6)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
