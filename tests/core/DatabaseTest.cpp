@@ -170,4 +170,30 @@ TEST_F(DatabaseTest, BoundValuesNeverChangeTheStatement)
     EXPECT_FALSE(db.Execute(sql, {QStringLiteral("r134A")}).isEOF());
 }
 
+// Statements with bound values are prepared once and kept; a walk still open keeps its own.
+TEST_F(DatabaseTest, KeptStatementsServeNestedAndRepeatedWalks)
+{
+    clsDatabase db;
+    ASSERT_TRUE(db.Connect(goodConnection()));
+    const QString sql = "Select fPolynomialID from tPolynomials where fType=? order by fPolynomialID";
+    Recordset outer = db.Execute(sql, {4});
+    ASSERT_FALSE(outer.isEOF());
+    {
+        Recordset inner = db.Execute(sql, {4});
+        inner.MoveNext();
+        EXPECT_EQ(inner.value("fPolynomialID").toString(), "R407CTEM");
+    }
+    EXPECT_EQ(outer.value("fPolynomialID").toString(), "R407CTCM");
+    outer.MoveNext();
+    EXPECT_EQ(outer.value("fPolynomialID").toString(), "R407CTEM");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(db.Execute(sql, {99}).isEOF());
+        EXPECT_EQ(db.Execute(sql, {4}).value("fPolynomialID").toString(), "R407CTCM");
+    }
+    db.CloseConnection();
+    EXPECT_THROW(db.Execute(sql, {4}), DatabaseException);
+    ASSERT_TRUE(db.Connect(goodConnection()));
+    EXPECT_EQ(db.Execute(sql, {4}).value("fPolynomialID").toString(), "R407CTCM");
+}
+
 } // namespace
