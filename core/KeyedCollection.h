@@ -76,16 +76,25 @@ public:
         const auto found = byKey_.find(folded);
         if (found == byKey_.end())
             throw CollectionError("The key \"" + key.toStdString() + "\" is not in the collection.");
-        const Pointer target = found.value();
+        eraseEntry(found.value(), folded);
         byKey_.erase(found);
-        // The entry holds the item the key leads to: compare pointers, and fold a key only
-        // where they match (one item may have been added under two keys).
-        for (auto it = items_.begin(); it != items_.end(); ++it) {
-            if (it->item == target && it->key.toCaseFolded() == folded) {
-                items_.erase(it);
-                return;
+    }
+
+    // Adds the item at the end; an item already under the key (compared without regard to
+    // case) leaves the collection first. An empty key adds the item without a key.
+    T* replace(Pointer item, const QString& key)
+    {
+        if (!key.isEmpty()) {
+            const QString folded = key.toCaseFolded();
+            if (const auto found = byKey_.find(folded); found != byKey_.end()) {
+                eraseEntry(found.value(), folded);
+                found.value() = item;
+            } else {
+                byKey_.insert(folded, item);
             }
         }
+        items_.push_back(Entry{key, std::move(item)});
+        return items_.back().item.get();
     }
 
     void remove(int position)
@@ -137,6 +146,18 @@ public:
     const_iterator end() const { return const_iterator(items_.cend()); }
 
 private:
+    // The entry holds the item its key leads to: compare pointers, and fold a key only where
+    // they match (one item may have been added under two keys).
+    void eraseEntry(const Pointer& target, const QString& folded)
+    {
+        for (auto it = items_.begin(); it != items_.end(); ++it) {
+            if (it->item == target && it->key.toCaseFolded() == folded) {
+                items_.erase(it);
+                return;
+            }
+        }
+    }
+
     std::vector<Entry> items_;
     QHash<QString, Pointer> byKey_;
 };

@@ -11,9 +11,7 @@ void clsVariables::add(const QString& vName, const Variant& vValue, const QStrin
     variable->setValue(vValue);
     variable->setUnitMeasuretext(vUnitMeasuretext);
     variable->setTag(Tag);
-    if (Exist(vName))
-        Remove(vName);
-    items_.add(std::move(variable), vName);
+    items_.replace(std::move(variable), vName);
 }
 
 clsVariable* clsVariables::getFromTag(const QString& value) const

@@ -67,4 +67,29 @@ TEST(KeyedCollection, RemoveKeepsOrderAndFreesTheKey)
     EXPECT_EQ(items.count(), 2);
 }
 
+TEST(KeyedCollection, ReplaceMovesTheKeyToTheEndWithTheNewItem)
+{
+    KeyedCollection<Item> items;
+    items.add("a")->value = 1;
+    items.add("b")->value = 2;
+    items.add("c")->value = 3;
+    auto shared = std::make_shared<Item>();
+    items.add(shared, "d");
+    items.add(shared, "e"); // one item under two keys
+    items.replace(std::make_shared<Item>(Item{5}), "B");
+    ASSERT_EQ(items.count(), 5);
+    EXPECT_EQ(items.item(2)->value, 3);
+    EXPECT_EQ(items.item(5)->value, 5);
+    EXPECT_EQ(items.item("b")->value, 5);
+    EXPECT_EQ(items.keyAt(5), "B");
+    items.replace(std::make_shared<Item>(Item{6}), "E");
+    EXPECT_EQ(items.keyAt(3), "d");
+    EXPECT_EQ(items.item("d"), shared.get());
+    EXPECT_EQ(items.item("e")->value, 6);
+    items.replace(std::make_shared<Item>(Item{7}), "new");
+    items.replace(std::make_shared<Item>(Item{8}), "");
+    EXPECT_EQ(items.count(), 7);
+    EXPECT_EQ(items.item(7)->value, 8);
+}
+
 } // namespace
