@@ -2,6 +2,7 @@
 
 #include "shell/Frmsplash.h"
 #include "shell/MDIMain.h"
+#include "windows/inverter/InverterWindowRegistration.h"
 #include "windows/standard/StandardWindowRegistration.h"
 
 ProgramWindows::ProgramWindows() = default;
@@ -21,6 +22,7 @@ void ProgramWindows::showMainWindow()
 {
     main_ = std::make_unique<MDIMain>();
     registerStandardSelectionWindow(main_->factory(), *main_);
+    registerInverterSelectionWindow(main_->factory());
     QObject::connect(main_.get(), &MDIMain::firstActivated, main_.get(), [this] {
         // Hidden at once: the start menu's modal loop would keep a pending deletion waiting.
         if (splash_) {

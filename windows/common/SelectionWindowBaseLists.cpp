@@ -51,6 +51,11 @@ void SelectionWindowBase::connectInputs()
     if (AdvanceText* refrigerants = field(QStringLiteral("lstRefrigerants")))
         connect(refrigerants, &AdvanceText::KeyChange, this,
                 [this](QString& Key, QString& OldKey) { lstRefrigerants_KeyChange(Key, OldKey); });
+    if (AdvanceText* models = field(QStringLiteral("lstModels")))
+        connect(models, &AdvanceText::KeyChange, this, [this](QString& Key, QString& OldKey) {
+            if (policy_.modelsChangeClosesResults && Key != OldKey && resultsShown())
+                closesplitter34();
+        });
     if (AdvanceText* series = field(QStringLiteral("lstSeries")))
         connect(series, &AdvanceText::KeyChange, this, [this](QString& Key, QString& OldKey) { lstSeries_KeyChange(Key, OldKey); });
     for (const QString& name : OptionLists) {
@@ -166,12 +171,12 @@ void SelectionWindowBase::optionKeyChange(AdvanceText& option, const QString& Ke
     const QString name = option.Name().toLower();
     const bool changed = Key != OldKey;
     if (name == QLatin1String("cmbeco")) {
-        if (!changed)
-            return;
+        // The same key again re-applies the value field, its caption and the layout.
+        const bool on = keyNumber(Key) != 0;
+        if (changed && resultsShown() && (on || !policy_.ecoOffKeepsResults))
+            closesplitter34();
         AdvanceText* economizer = field(QStringLiteral("txtEco"));
-        if (keyNumber(Key) != 0) {
-            if (resultsShown())
-                closesplitter34();
+        if (on) {
             economizer->show();
             MeasureUnits(measureUnit_, false);
         } else {

@@ -7,6 +7,7 @@
 #include "core/clsApplication.h"
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/SelectionWindowDriving.h"
 #include "tests/support/ShellCatalogue.h"
 #include "shell/frmpG.h"
 #include "windows/standard/frmSelection.h"
@@ -25,7 +26,7 @@ public:
 };
 
 // A loaded standard window over the program's sample catalogue and a recording main window.
-class StandardWindowTest : public ::testing::Test
+class StandardWindowTest : public ::testing::Test, protected SelectionWindowDriving
 {
 protected:
     void SetUp() override
@@ -43,21 +44,6 @@ protected:
         window->show();
         window->setKey(QStringLiteral("Selection1"));
         return window;
-    }
-
-    // What the drop-down does with a choice: the field's key, then its text.
-    static void choose(SelectionWindowBase& window, const QString& name, const QString& key)
-    {
-        AdvanceText* field = window.field(name);
-        window.ShowComboList(*field, *window.PicInput());
-        QString keys = key;
-        QString descriptions = GetKeyValue(key, field->Tag1());
-        emit window.dropDown()->KeysSelect(keys, descriptions);
-    }
-
-    static double value(const SelectionWindowBase& window, const char* name)
-    {
-        return window.field(QString::fromLatin1(name))->TextValue().toDouble();
     }
 
     ShellCatalogue catalogue;

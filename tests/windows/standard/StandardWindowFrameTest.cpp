@@ -21,23 +21,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-namespace {
-
-// Results on show, as a calculation leaves them.
-void showResults(SelectionWindowBase& window, int rows, bool selectFirst)
-{
-    window.lvCps()->setColumnCount(2);
-    for (int i = 0; i < rows; ++i)
-        new QTreeWidgetItem(window.lvCps(), {QStringLiteral("Compressor %1").arg(i), QStringLiteral("1.0")});
-    if (selectFirst && rows > 0)
-        window.lvCps()->topLevelItem(0)->setSelected(true);
-    window.Splitter1()->setChild2(QStringLiteral("Splitter2"));
-    window.frame2()->hide();
-    window.Splitter2()->show();
-}
-
-} // namespace
-
 TEST_F(StandardWindowTest, OpeningInEnglishUnitsConvertsTheDefaults)
 {
     auto window = open(QStringLiteral("1"));

@@ -1,0 +1,49 @@
+#include "windows/inverter/frmselectionInverter.h"
+
+#include "controls/AdvanceText.h"
+#include "controls/Container.h"
+#include "controls/Splitter.h"
+#include "core/FormParameters.h"
+#include "core/KeyTextList.h"
+#include "windows/inverter/FrequencyBounds.h"
+#include "windows/inverter/InverterSelectionPolicy.h"
+
+frmselectionInverter::frmselectionInverter(MainWindowServices& services, QWidget* parent)
+    : SelectionWindowBase(inverterSelectionPolicy(), services, parent)
+{
+    if (AdvanceText* frequency = field(QStringLiteral("txtFrequency")))
+        connect(frequency, &AdvanceText::Validate, this, &frmselectionInverter::txtFrequency_Validate);
+}
+
+void frmselectionInverter::txtFrequency_Validate(bool& Cancel)
+{
+    Q_UNUSED(Cancel);
+    AdvanceText* frequency = field(QStringLiteral("txtFrequency"));
+    frequency->setTextValue(FrequencyBounds::clamp(FrequencyBounds::read(frequency->TextText())));
+}
+
+void frmselectionInverter::loadWindow()
+{
+    CatalogKey = QStringLiteral("Eng");
+    KeyPrefix = QStringLiteral("frmselection");
+    Splitter1()->setChild2(QStringLiteral("frame2"));
+    Splitter2()->hide();
+    frame2()->show();
+    takeMainWindowMeasureUnit();
+    // The sets hold the option lists and the start values; their list keys already run the
+    // lists' handlers.
+    ApplyFormParameters(QStringLiteral("frm"), policy().formName, QStringLiteral("populate"), *this);
+    ApplyFormParameters(QStringLiteral("frm"), policy().formName, QStringLiteral("Init"), *this);
+    Traduci();
+    ConvertInputValues(0, MeasureUnit());
+    for (const char* name : {"lstRefrigerants", "lstSeries"}) {
+        AdvanceText* list = field(QString::fromLatin1(name));
+        list->setTextValue(GetKeyValue(list->Key(), list->Tag1()));
+    }
+    AdvanceText* stepCapacity = field(QStringLiteral("cmbStepCapacity"));
+    stepCapacity->setTextValue(GetKeyValue(QStringLiteral("100"), stepCapacity->Tag1()));
+    PopulateInputObject(1, QStringLiteral("R134A"));
+    CalculateSaturation(QStringLiteral("tcd"));
+    CalculateSaturation(QStringLiteral("ted"));
+    PicInput_Resize();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "windows/common/SelectionWindowBase.h"
+
+// The selection window of inverter-driven compressors: the shared window with the inverter
+// policy, its load from the stored sets "populate" and "Init", and the drive frequency.
+class frmselectionInverter : public SelectionWindowBase
+{
+    Q_OBJECT
+
+public:
+    explicit frmselectionInverter(MainWindowServices& services, QWidget* parent = nullptr);
+
+    // Holds the frequency the field shows within 20 to 70 Hz; never cancels.
+    void txtFrequency_Validate(bool& Cancel);
+
+protected:
+    void loadWindow() override;
+};
