@@ -99,5 +99,7 @@ SelectionWindowPolicy inverterSelectionPolicy()
     policy.modelsChangeClosesResults = true;
     policy.ecoOffKeepsResults = false;
     policy.superheat = standardSuperheatBounds();
+    policy.redCellText = QString();
+    policy.replaceVI = true;
     return policy;
 }

@@ -9,5 +9,6 @@ std::vector<InputFieldDesign> inverterInputDesign();
 
 // The inverter window's policy: kind 3, the inverter catalogue without markets or mean fields
 // for R407C, no help on focus, no unit written back on activation, and the results cleared by
-// any other choice of models or economizer.
+// any other choice of models or economizer; the cells of a row in error empty and the
+// technical data with the compressor's volume ratio.
 SelectionWindowPolicy inverterSelectionPolicy();

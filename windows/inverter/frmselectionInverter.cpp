@@ -5,6 +5,8 @@
 #include "controls/Splitter.h"
 #include "core/FormParameters.h"
 #include "core/KeyTextList.h"
+#include "model/clsProjectConditions.h"
+#include "windows/common/KeyNumber.h"
 #include "windows/inverter/FrequencyBounds.h"
 #include "windows/inverter/InverterSelectionPolicy.h"
 
@@ -20,6 +22,30 @@ void frmselectionInverter::txtFrequency_Validate(bool& Cancel)
     Q_UNUSED(Cancel);
     AdvanceText* frequency = field(QStringLiteral("txtFrequency"));
     frequency->setTextValue(FrequencyBounds::clamp(FrequencyBounds::read(frequency->TextText())));
+}
+
+double frmselectionInverter::frequency() const
+{
+    // A number the field holds reads back through its text, in either decimal separator.
+    return FrequencyBounds::read(field(QStringLiteral("txtFrequency"))->TextValue().toString());
+}
+
+void frmselectionInverter::prepareCalculation()
+{
+    const double hertz = frequency();
+    if (!FrequencyBounds::within(hertz))
+        field(QStringLiteral("txtFrequency"))->setTextValue(FrequencyBounds::clamp(hertz));
+}
+
+void frmselectionInverter::fillMachineConditions(clsProjectConditions& conditions)
+{
+    // Every inverter compressor runs its full motor from the drive: the motor lists only show it.
+    conditions.setStepCapacity(keyNumber(field(QStringLiteral("cmbStepCapacity"))->Key()));
+    conditions.setMotorSize(1);
+    conditions.setMotorVoltage(400);
+    conditions.setMotorHz(50);
+    conditions.setMotorRPM(1450);
+    conditions.setInverterFrequency(FrequencyBounds::clamp(frequency()));
 }
 
 void frmselectionInverter::loadWindow()

@@ -16,4 +16,12 @@ public:
 
 protected:
     void loadWindow() override;
+    // Holds the frequency within its bounds before the run reads it.
+    void prepareCalculation() override;
+    // The capacity step, the fixed motor data of the inverter compressors and the frequency.
+    void fillMachineConditions(clsProjectConditions& conditions) override;
+
+private:
+    // The frequency the field holds, 0 when it holds none.
+    double frequency() const;
 };

@@ -3,6 +3,11 @@
 #include "tests/support/ShellCatalogue.h"
 
 #include "controls/AdvanceText.h"
+#include "controls/ctlGraph.h"
+#include "engine/clsSelections.h"
+#include "model/clsProjectConditions.h"
+#include "shell/ImageList16.h"
+#include "windows/common/ResultsListRoles.h"
 #include "model/clsForms.h"
 #include "shell/MDIMain.h"
 #include "shell/frmMenu.h"
@@ -14,7 +19,12 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
 #include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +75,32 @@ protected:
     std::unique_ptr<MDIMain> main;
 };
 
+
+QImage imageOf(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage();
+}
+
+// The compressor rows of a results list (group rows are keyed "@").
+QList<QTreeWidgetItem*> compressorRows(const QTreeWidget& list)
+{
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list.topLevelItem(i);
+        if (!row->data(0, ResultsListRole::Key).toString().startsWith(QLatin1Char('@')))
+            rows.append(row);
+    }
+    return rows;
+}
+
+QStringList texts(const QTreeWidget& list)
+{
+    QStringList all;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        all.append(list.topLevelItem(i)->text(0));
+    return all;
+}
+
 } // namespace
 
 TEST_F(InverterStartMenuTest, TheInverterChoiceOpensAMaximisedInverterWindowBesideAStandardOne)
@@ -109,4 +145,50 @@ TEST_F(InverterStartMenuTest, AnEnglishStandardWindowLeftForAnSIInverterWindowLe
     EXPECT_EQ(main->cmbmeasureunits()->Key(), "1");
     EXPECT_EQ(windows[0]->MeasureUnit(), 0);
     EXPECT_EQ(main->TabStrip()->tabData(main->TabStrip()->currentIndex()).toString(), "Selection1");
+}
+
+TEST_F(InverterStartMenuTest, F5SelectsInverterCompressorsAtTheDriveFrequencyAndFillsTheDetailTabs)
+{
+    openFromTheStartMenu(2);
+    auto* window = qobject_cast<frmselectionInverter*>(main->selectionWindows().front());
+    ASSERT_NE(window, nullptr);
+    AdvanceText* frequency = window->field(QStringLiteral("txtFrequency"));
+    frequency->setTextValue(70);
+    auto* messagesList = window->findChild<QTreeWidget*>(QStringLiteral("lvMessages"));
+    auto* polynomials = window->findChild<QTreeWidget*>(QStringLiteral("lvPolynomials"));
+    auto* envelope = window->findChild<ctlGraph*>(QStringLiteral("limitgraph"));
+    ASSERT_TRUE(messagesList && polynomials && envelope);
+
+    // At 2/40 °C, 70 Hz is beyond PQM-GC's drive range (60 Hz there) and within PQM-GB's.
+    for (const char* series : {"PQM-GC", "PQM-GB"}) {
+        const bool refused = series == std::string("PQM-GC");
+        // The drop-down's choice, without the drop-down: the offscreen MDI area moves its focus.
+        window->field(QStringLiteral("lstSeries"))->setKey(QString::fromLatin1(series));
+        QApplication::setActiveWindow(main.get());
+        frequency->textBox()->setFocus();
+        ASSERT_TRUE(frequency->textBox()->hasFocus()) << series;
+        QTest::keyClick(frequency->textBox(), Qt::Key_F5);
+        ASSERT_GT(window->Selection->Count(), 0) << series;
+        EXPECT_EQ(window->Selection->ProjectConditions().InverterFrequency(), 70.0f);
+        const QList<QTreeWidgetItem*> rows = compressorRows(*window->lvCps());
+        ASSERT_EQ(rows.size(), window->Selection->Count()) << series;
+        for (QTreeWidgetItem* row : rows) {
+            EXPECT_EQ(imageOf(row->icon(0)) == imageOf(ImageList16::icon(QStringLiteral("ledred"))), refused)
+                << row->text(0).toStdString();
+            // A red row shows no results.
+            EXPECT_EQ(row->text(1).isEmpty(), refused) << row->text(0).toStdString();
+        }
+
+        window->TabStrip()->setCurrentIndex(0);
+        const QRect first = window->lvCps()->visualItemRect(rows.front());
+        QTest::mouseClick(window->lvCps()->viewport(), Qt::LeftButton, {}, first.center());
+        ASSERT_EQ(window->lvCps()->selectedItems(), QList<QTreeWidgetItem*>{rows.front()}) << series;
+        EXPECT_EQ(texts(*messagesList).contains(QStringLiteral("<=60 hz")), refused)
+            << texts(*messagesList).join(" | ").toStdString();
+        window->TabStrip()->setCurrentIndex(2);
+        EXPECT_EQ(polynomials->topLevelItemCount(), 2) << series;
+        window->TabStrip()->setCurrentIndex(4);
+        EXPECT_GT(envelope->limits().Count(), 0) << series;
+    }
+    EXPECT_TRUE(messages.requests.isEmpty());
 }
