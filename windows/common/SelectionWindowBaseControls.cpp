@@ -269,6 +269,9 @@ void SelectionWindowBase::buildResultsPane()
     splitter2_->setChild1(QStringLiteral("Frame3"));
     splitter2_->setChild2(QStringLiteral("Frame4"));
     splitter2_->setSplitterPos(5070);
+    // As a loaded splitter: the ratio, assigned after the position, places the bar. The position
+    // alone would fix a ratio against the size the pane has before it is ever laid out.
+    splitter2_->setRatioFromTop(0.5f);
 }
 
 AdvanceText* SelectionWindowBase::field(const QString& name) const

@@ -87,6 +87,16 @@ TEST_F(InverterCalculateTest, TheRunPassesTheConditionsInSIWithFixedMotorData)
     EXPECT_TRUE(messages.requests.isEmpty());
 }
 
+TEST_F(InverterCalculateTest, ResultsLeaveTheDetailTabsHalfThePane)
+{
+    auto window = open();
+    window->lnkCalculate_Click();
+    ASSERT_FALSE(window->Splitter2()->isHidden());
+    const auto* details = window->findChild<QWidget*>(QStringLiteral("Frame4"));
+    ASSERT_NE(details, nullptr);
+    EXPECT_NEAR(details->height(), window->Splitter2()->height() / 2, window->Splitter2()->height() / 10);
+}
+
 TEST_F(InverterCalculateTest, NoResultTellsOnceAndAnAbortTellsNothing)
 {
     auto window = open();
