@@ -54,8 +54,13 @@ void SelectionWindowBase::setDescription(const QString& description)
     setWindowTitle(description);
 }
 
-void SelectionWindowBase::takeMainWindowMeasureUnit()
+void SelectionWindowBase::beginLoad()
 {
+    CatalogKey = QStringLiteral("Eng");
+    KeyPrefix = QStringLiteral("frmselection");
+    splitter1_->setChild2(QStringLiteral("frame2"));
+    splitter2_->hide();
+    frame2_->show();
     measureUnit_ = keyNumber(services_.measureUnitsKey());
     services_.enableMeasureUnits(true);
 }

@@ -171,8 +171,10 @@ protected:
     virtual void appendMachineReportLines(ReportLines& lines);
 
     MainWindowServices& services() const { return services_; }
-    // The unit system the main window shows becomes the window's; its field is enabled.
-    void takeMainWindowMeasureUnit();
+    // The first steps of both loads: the keys of the catalog sets and of the axis captions, the
+    // help pane beside the inputs, and the main window's unit system as the window's (its
+    // field enabled).
+    void beginLoad();
 
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,8 +1,6 @@
 #include "windows/inverter/frmselectionInverter.h"
 
 #include "controls/AdvanceText.h"
-#include "controls/Container.h"
-#include "controls/Splitter.h"
 #include "core/FormParameters.h"
 #include "core/KeyTextList.h"
 #include "model/clsProjectConditions.h"
@@ -50,12 +48,7 @@ void frmselectionInverter::fillMachineConditions(clsProjectConditions& condition
 
 void frmselectionInverter::loadWindow()
 {
-    CatalogKey = QStringLiteral("Eng");
-    KeyPrefix = QStringLiteral("frmselection");
-    Splitter1()->setChild2(QStringLiteral("frame2"));
-    Splitter2()->hide();
-    frame2()->show();
-    takeMainWindowMeasureUnit();
+    beginLoad();
     // The sets hold the option lists and the start values; their list keys already run the
     // lists' handlers.
     ApplyFormParameters(QStringLiteral("frm"), policy().formName, QStringLiteral("populate"), *this);

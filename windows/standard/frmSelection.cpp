@@ -18,12 +18,7 @@ frmSelection::frmSelection(MainWindowServices& services, QWidget* parent)
 
 void frmSelection::loadWindow()
 {
-    CatalogKey = QStringLiteral("Eng");
-    KeyPrefix = QStringLiteral("frmselection");
-    Splitter1()->setChild2(QStringLiteral("frame2"));
-    Splitter2()->hide();
-    frame2()->show();
-    takeMainWindowMeasureUnit();
+    beginLoad();
     const struct {
         const char* name;
         const char* key;

@@ -1,6 +1,7 @@
 #include "tests/shell/ScriptedDialogRunner.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ShellCatalogue.h"
+#include "tests/support/StartMenuTest.h"
 
 #include "controls/AdvanceText.h"
 #include "controls/ctlGraph.h"
@@ -30,36 +31,14 @@
 
 namespace {
 
-// The program's main window with both window kinds registered; the start menu answers the
-// choices given, one per opening.
-class InverterStartMenuTest : public ::testing::Test
+// The main window with both window kinds registered.
+class InverterStartMenuTest : public StartMenuTest
 {
 protected:
-    void SetUp() override
+    void registerWindows(MDIMain& mainWindow) override
     {
-        ASSERT_TRUE(catalogue.connected());
-        main = std::make_unique<MDIMain>();
-        main->TimerMenu().stop();
-        registerStandardSelectionWindow(main->factory(), *main);
-        registerInverterSelectionWindow(main->factory());
-        main->resize(1400, 900);
-        main->show();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        clsForms::setWindowFactory(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void openFromTheStartMenu(int choice)
-    {
-        ScriptedDialogRunner runner([choice](QDialog& dialog) {
-            if (auto* menu = qobject_cast<frmMenu*>(&dialog))
-                menu->pictureChoices_Click(choice);
-            return 0;
-        });
-        main->NewSelection();
+        registerStandardSelectionWindow(mainWindow.factory(), mainWindow);
+        registerInverterSelectionWindow(mainWindow.factory());
     }
 
     QStringList tabTexts() const
@@ -69,12 +48,7 @@ protected:
             texts.append(main->TabStrip()->tabData(i).toString() + QLatin1Char('=') + main->TabStrip()->tabText(i));
         return texts;
     }
-
-    ShellCatalogue catalogue;
-    MessageRecorder messages;
-    std::unique_ptr<MDIMain> main;
 };
-
 
 QImage imageOf(const QIcon& icon)
 {

@@ -5,11 +5,8 @@
 #include "core/KeyTextList.h"
 #include "core/ModuleApplication.h"
 #include "core/clsApplication.h"
-#include "tests/support/FakeMainWindowServices.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/SelectionWindowDriving.h"
-#include "tests/support/ShellCatalogue.h"
 #include "shell/frmpG.h"
+#include "tests/support/SelectionWindowTest.h"
 #include "windows/standard/frmSelection.h"
 
 #include <gtest/gtest.h>
@@ -26,29 +23,8 @@ public:
 };
 
 // A loaded standard window over the program's sample catalogue and a recording main window.
-class StandardWindowTest : public ::testing::Test, protected SelectionWindowDriving
+class StandardWindowTest : public SelectionWindowTest<CountingSelectionWindow>
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(catalogue.connected());
-        oApplication().populateDictionary(QStringLiteral("en-EN"));
-    }
-
-    template <typename Window = CountingSelectionWindow>
-    std::unique_ptr<Window> open(const QString& measureUnitsKey = QStringLiteral("0"))
-    {
-        services.measureUnits = measureUnitsKey;
-        auto window = std::make_unique<Window>(services);
-        window->resize(1200, 800);
-        window->show();
-        window->setKey(QStringLiteral("Selection1"));
-        return window;
-    }
-
-    ShellCatalogue catalogue;
-    MessageRecorder messages;
-    FakeMainWindowServices services;
 };
 
 // A standard window that calculates, with a progress window of its own.

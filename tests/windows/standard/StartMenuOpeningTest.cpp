@@ -1,6 +1,7 @@
 #include "tests/shell/ScriptedDialogRunner.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ShellCatalogue.h"
+#include "tests/support/StartMenuTest.h"
 
 #include "model/clsForms.h"
 #include "shell/MDIMain.h"
@@ -41,28 +42,10 @@ QStringList tabKeys(const MDIMain& main)
     return keys;
 }
 
-class StartMenuOpeningTest : public ::testing::Test
+class StartMenuOpeningTest : public StartMenuTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(catalogue.connected());
-        main = std::make_unique<MDIMain>();
-        main->TimerMenu().stop();
-        registerStandardSelectionWindow(main->factory(), *main);
-        main->resize(1400, 900);
-        main->show();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        clsForms::setWindowFactory(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    ShellCatalogue catalogue;
-    MessageRecorder messages;
-    std::unique_ptr<MDIMain> main;
+    void registerWindows(MDIMain& mainWindow) override { registerStandardSelectionWindow(mainWindow.factory(), mainWindow); }
 };
 
 } // namespace
