@@ -3,7 +3,9 @@
 #include "controls/Container.h"
 #include "controls/Splitter.h"
 #include "controls/ctlBtn.h"
+#include "core/Recordset.h"
 #include "core/UserLocale.h"
+#include "core/clsDatabase.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -206,4 +208,38 @@ TEST_F(InverterOnAnEmptyCatalogueTest, OpensWithTheDesignValuesAndEmptyLists)
     EXPECT_EQ(value(*window, "txtFrequency"), 60);
     choose(*window, QStringLiteral("cmbEco"), QString());
     EXPECT_EQ(window->field(QStringLiteral("cmbEco"))->Key(), "0");
+}
+
+TEST_F(InverterWindowTest, ItsSetsFindTheirControlsAndTranslateTheFrequency)
+{
+    auto window = open();
+    Recordset rows = oDatabase().Execute(
+        QStringLiteral("SELECT r.fObjectName, h.fKey FROM tParametersHead h JOIN tParametersRows r "
+                       "ON r.fParametersRowsID = h.fParametersRowsID WHERE h.fType = 'frm' AND h.fTypeKey = ?"),
+        {QStringLiteral("frmselectionInverter")});
+    QStringList sets;
+    for (; !rows.isEOF(); rows.MoveNext()) {
+        const QString name = rows.value(QStringLiteral("fObjectName")).toString();
+        sets.append(rows.value(QStringLiteral("fKey")).toString());
+        bool found = false;
+        for (const QObject* child : window->findChildren<QObject*>())
+            found = found || child->objectName().compare(name, Qt::CaseInsensitive) == 0;
+        EXPECT_TRUE(found) << name.toStdString();
+    }
+    sets.removeDuplicates();
+    sets.sort();
+    EXPECT_EQ(sets, QStringList({"Init", "populate"}));
+
+    const struct
+    {
+        const char* language;
+        const char* frequency;
+    } languages[] = {{"it-IT", "Frequenza"}, {"de-DE", "Frequenz"}, {"en-EN", "Frequency"}};
+    for (const auto& language : languages) {
+        oApplication().populateDictionary(QString::fromLatin1(language.language));
+        window->Traduci();
+        EXPECT_EQ(window->field(QStringLiteral("txtFrequency"))->CaptionText(), QString::fromUtf8(language.frequency));
+        EXPECT_FALSE(window->field(QStringLiteral("cmbMotorVoltage"))->Tag1().contains(QLatin1Char('{')));
+        EXPECT_EQ(window->field(QStringLiteral("txtFrequency"))->UnitCaptionText(), " Hz");
+    }
 }
