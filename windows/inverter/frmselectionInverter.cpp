@@ -4,6 +4,7 @@
 #include "core/FormParameters.h"
 #include "core/KeyTextList.h"
 #include "model/clsProjectConditions.h"
+#include "windows/common/FirstMessageOnly.h"
 #include "windows/common/KeyNumber.h"
 #include "windows/inverter/FrequencyBounds.h"
 #include "windows/inverter/InverterSelectionPolicy.h"
@@ -48,6 +49,8 @@ void frmselectionInverter::fillMachineConditions(clsProjectConditions& condition
 
 void frmselectionInverter::loadWindow()
 {
+    // A catalogue that cannot be read fails each set and list below: the user hears of it once.
+    const FirstMessageOnly oneMessage;
     beginLoad();
     // The sets hold the option lists and the start values; their list keys already run the
     // lists' handlers.

@@ -8,6 +8,7 @@
 #include "core/clsDatabase.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBrowser>
@@ -242,4 +243,21 @@ TEST_F(InverterWindowTest, ItsSetsFindTheirControlsAndTranslateTheFrequency)
         EXPECT_FALSE(window->field(QStringLiteral("cmbMotorVoltage"))->Tag1().contains(QLatin1Char('{')));
         EXPECT_EQ(window->field(QStringLiteral("txtFrequency"))->UnitCaptionText(), " Hz");
     }
+}
+
+TEST_F(InverterWindowTest, ACatalogueLostBeforeLoadingIsToldOnceAndTheWindowOpens)
+{
+    oDatabase().CloseConnection();
+    ASSERT_TRUE(QFile::remove(catalogue.folder().path() + "/db.mdb"));
+    auto window = open();
+    ASSERT_EQ(messages.requests.size(), 1);
+    EXPECT_EQ(messages.requests[0].text, "Database not connect");
+    EXPECT_TRUE(window->isLoaded());
+    EXPECT_EQ(window->field(QStringLiteral("lstRefrigerants"))->Key(), "R134A");
+    EXPECT_EQ(window->field(QStringLiteral("cmbSh"))->Tag1(), "");
+    EXPECT_EQ(value(*window, "txtSH"), 5);
+    EXPECT_EQ(value(*window, "txtFrequency"), 60);
+    // Messages after the load reach the user again.
+    MsgBox(QStringLiteral("after"));
+    EXPECT_EQ(messages.requests.size(), 2);
 }
