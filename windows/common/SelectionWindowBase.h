@@ -163,7 +163,7 @@ protected:
     virtual void loadWindow() = 0;
     // Enables the option lists by the chosen series; the inverter window has none.
     virtual void ApplySeriesRules() {}
-    // Run by Calculate before the progress window shows.
+    // Run by Calculate first, once no other run is under way.
     virtual void prepareCalculation() {}
     // The conditions only one kind of window sets (motor and capacity step, or the drive).
     virtual void fillMachineConditions(clsProjectConditions& conditions) = 0;

@@ -41,6 +41,7 @@ void SelectionWindowBase::lnkCalculate_Click()
     // A selection is running: the engine yields, and F5 or a click can arrive meanwhile.
     if (progress.isLoaded())
         return;
+    prepareCalculation();
     services_.enableToolbarButton(QStringLiteral("export"), false);
     Selection = std::make_unique<clsSelections>();
     connect(Selection.get(), &clsSelections::SelectionPercent, this, &SelectionWindowBase::Selection_SelectionPercent);
@@ -50,7 +51,6 @@ void SelectionWindowBase::lnkCalculate_Click()
     splitter2_->hide();
     gestioneSH(true);
     setAbortSelection(false);
-    prepareCalculation();
     progress.Load();
     progress.pg()->setRange(0, 100);
     progress.pg()->setValue(0);
