@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 // What a user does to a selection window, done from a test: choices in the drop-down, the
-// value of a field, results on show as a calculation leaves them.
+// value of a field set and read, results on show as a calculation leaves them.
 class SelectionWindowDriving
 {
 protected:
@@ -21,6 +21,11 @@ protected:
         QString keys = key;
         QString descriptions = GetKeyValue(key, field->Tag1());
         emit window.dropDown()->KeysSelect(keys, descriptions);
+    }
+
+    static void set(SelectionWindowBase& window, const char* name, const QVariant& value)
+    {
+        window.field(QString::fromLatin1(name))->setTextValue(value);
     }
 
     static double value(const SelectionWindowBase& window, const char* name)

@@ -2,6 +2,7 @@
 
 #include "core/ModuleApplication.h"
 #include "core/clsApplication.h"
+#include "shell/frmpG.h"
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SelectionWindowDriving.h"
@@ -40,4 +41,21 @@ protected:
     ShellCatalogue catalogue;
     MessageRecorder messages;
     FakeMainWindowServices services;
+};
+
+// A window fixture whose main window has a progress window, for windows that calculate.
+template <class Fixture>
+class WithProgressWindow : public Fixture
+{
+protected:
+    using Fixture::Fixture;
+
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        this->services.progress = &progress;
+    }
+
+    QWidget mainWindow;
+    frmpG progress{mainWindow};
 };

@@ -5,25 +5,14 @@
 #include "core/UserLocale.h"
 #include "engine/clsSelections.h"
 #include "model/clsProjectConditions.h"
-#include "shell/frmpG.h"
 
 #include <QProgressBar>
 
 namespace {
 
 // A real inverter window with a progress window of its own.
-class InverterCalculateTest : public InverterWindowTest
+class InverterCalculateTest : public WithProgressWindow<InverterWindowTest>
 {
-protected:
-    InverterCalculateTest() { services.progress = &progress; }
-
-    static void set(SelectionWindowBase& window, const char* name, const QVariant& value)
-    {
-        window.field(QString::fromLatin1(name))->setTextValue(value);
-    }
-
-    QWidget mainWindow;
-    frmpG progress{mainWindow};
 };
 
 } // namespace

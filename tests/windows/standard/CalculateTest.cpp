@@ -47,11 +47,6 @@ protected:
     {
         return open<frmSelection>(measureUnitsKey);
     }
-
-    static void set(SelectionWindowBase& window, const char* name, double value)
-    {
-        window.field(QString::fromLatin1(name))->setTextValue(value);
-    }
 };
 
 TEST_F(CalculateTest, EnglishInputsReachTheEngineInSI)

@@ -5,7 +5,6 @@
 #include "core/KeyTextList.h"
 #include "core/ModuleApplication.h"
 #include "core/clsApplication.h"
-#include "shell/frmpG.h"
 #include "tests/support/SelectionWindowTest.h"
 #include "windows/standard/frmSelection.h"
 
@@ -28,15 +27,4 @@ class StandardWindowTest : public SelectionWindowTest<CountingSelectionWindow>
 };
 
 // A standard window that calculates, with a progress window of its own.
-class CalculatingWindowTest : public StandardWindowTest
-{
-protected:
-    void SetUp() override
-    {
-        StandardWindowTest::SetUp();
-        services.progress = &progress;
-    }
-
-    QWidget mainWindow;
-    frmpG progress{mainWindow};
-};
+using CalculatingWindowTest = WithProgressWindow<StandardWindowTest>;
