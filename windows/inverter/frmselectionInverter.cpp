@@ -6,6 +6,7 @@
 #include "model/clsProjectConditions.h"
 #include "windows/common/FirstMessageOnly.h"
 #include "windows/common/KeyNumber.h"
+#include "windows/common/ReportLines.h"
 #include "windows/inverter/FrequencyBounds.h"
 #include "windows/inverter/InverterSelectionPolicy.h"
 
@@ -45,6 +46,12 @@ void frmselectionInverter::fillMachineConditions(clsProjectConditions& condition
     conditions.setMotorHz(50);
     conditions.setMotorRPM(1450);
     conditions.setInverterFrequency(FrequencyBounds::clamp(frequency()));
+}
+
+void frmselectionInverter::appendMachineReportLines(ReportLines& lines)
+{
+    // The label is the same in every language.
+    lines.add(QStringLiteral("Frequency"), field(QStringLiteral("txtFrequency"))->TextText() + QStringLiteral(" Hz"));
 }
 
 void frmselectionInverter::loadWindow()

@@ -20,6 +20,8 @@ protected:
     void prepareCalculation() override;
     // The capacity step, the fixed motor data of the inverter compressors and the frequency.
     void fillMachineConditions(clsProjectConditions& conditions) override;
+    // The drive frequency as the field shows it, a line of every report.
+    void appendMachineReportLines(ReportLines& lines) override;
 
 private:
     // The frequency the field holds, 0 when it holds none.

@@ -71,6 +71,10 @@ TEST(MotorDescription, VolumeRatioOnlyWhenAsked)
     c->setVI(QStringLiteral("2.6"));
     EXPECT_EQ(PresentationTexts::MotorDescription("VI @cps.VI", *c), "VI @cps.VI");
     EXPECT_EQ(PresentationTexts::MotorDescription("VI @cps.VI", *c, true), "VI 2.6");
+    // Every occurrence, spelled as it is; an empty ratio leaves nothing.
+    EXPECT_EQ(PresentationTexts::MotorDescription("@cps.VI/@cps.VI @CPS.VI", *c, true), "2.6/2.6 @CPS.VI");
+    c->setVI(QString());
+    EXPECT_EQ(PresentationTexts::MotorDescription("VI @cps.VI", *c, true), "VI ");
 }
 
 TEST(PhotoPath, ModelThenSeriesThenDefault)

@@ -51,7 +51,8 @@ protected:
         }
     }
 
-    ResultsList build(int measureUnit, int economizerMode, int groupBy = 0)
+    ResultsList build(int measureUnit, int economizerMode, int groupBy = 0, const QString& redCellText = QStringLiteral("  "),
+                      const QString& nameColumnText = QStringLiteral("Compressor"))
     {
         ResultsListInput input;
         input.columnDefinitions = Definitions;
@@ -59,8 +60,9 @@ protected:
         input.groupBy = groupBy;
         input.measureUnit = measureUnit;
         input.economizerMode = economizerMode;
-        input.nameColumnText = QStringLiteral("Compressor");
+        input.nameColumnText = nameColumnText;
         input.degreeSign = QStringLiteral("°");
+        input.redCellText = redCellText;
         return ResultsListBuilder::build(input, &selection, columns);
     }
 
@@ -144,6 +146,22 @@ TEST_F(ResultsListBuilderTest, CommaLocaleAndAnEmptySelection)
     const ResultsList empty = build(0, 0);
     EXPECT_EQ(empty.columns.size(), 9u);
     EXPECT_TRUE(empty.rows.empty());
+}
+
+TEST_F(ResultsListBuilderTest, TheInverterWindowsRedCellsAreEmptyAndItsNameColumnIsTheFirst)
+{
+    SeparatorGuard dot('.');
+    // No cooling capacity: shown as "-" in both its columns, and no power per ton worked out from it.
+    auto idle = craftedCompressor("R134A", "S3", "010", "M5", {{"Q0", 0.0}, {"Pta", 5.0}, {"T3", 70.0}});
+    rows.push_back(supportRow(*idle));
+    selection.add(idle);
+    const ResultsList list = build(1, 0, 0, QString(), QStringLiteral("Verdichter (Name)"));
+    EXPECT_EQ(headers(list).mid(0, 1), QStringList{"Verdichter (Name)"});
+    EXPECT_TRUE(headers(list).contains("T3(°F)"));
+    const QStringList shown = lines(list);
+    EXPECT_TRUE(shown.contains("R134A-S1-020-M2|S1-M2|R134A;S1;M2|ledred|1|/////////")) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.contains("R134A-S3-010-M5|S3-M5|R134A;S3;M5|ledgreen|1|-/-/5.0/-/-/0/-/158.0/-/-"))
+        << shown.join('\n').toStdString();
 }
 
 TEST(ResultsListVisibility, CodesByUnitsAndEconomizer)

@@ -39,6 +39,10 @@ TEST(SuperheatRules, BoundsByRefrigerantUnitAndMode)
         {"R404A", 1, 1, 35.6, 71.6, 71.6, false},
         {"R404A", 1, 1, 35.6, 72, 53.6, true},
         {"R290", 1, 1, 35.6, 107.6, 107.6, false},
+        // Absolute mode in English: TED to TED + 72 °F for R290, the default TED + 18 °F.
+        {"R290", 1, 1, 20, 92, 92, false},
+        {"R290", 1, 1, 20, 92.5, 38, true},
+        {"R290", 1, 1, 20, 19, 38, true},
         {"", 0, 0, 2, 21, 10, true},
         {"R134A", 0, 2, 2, 23, 12, true}, // any key other than 0 is the absolute mode
     };

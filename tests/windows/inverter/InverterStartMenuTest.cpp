@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -164,5 +165,48 @@ TEST_F(InverterStartMenuTest, F5SelectsInverterCompressorsAtTheDriveFrequencyAnd
         window->TabStrip()->setCurrentIndex(4);
         EXPECT_GT(envelope->limits().Count(), 0) << series;
     }
+    EXPECT_TRUE(messages.requests.isEmpty());
+}
+
+TEST_F(InverterStartMenuTest, TheMainWindowsWheelStepsTheInverterWindowsFocusedCondition)
+{
+    openFromTheStartMenu(2);
+    auto* window = qobject_cast<frmselectionInverter*>(main->selectionWindows().front());
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(main.get());
+    struct Case
+    {
+        const char* field;
+        const char* superheatMode;
+        double start;
+        int notches;
+        double expected;
+    };
+    // txtTED stands at 2 for the absolute-mode rows.
+    const Case cases[] = {
+        {"txtTED", "0", 2.0, 3, 2.3},   {"txtTCD", "0", 40, 3, 43},      {"txtSH", "0", 19.95, 1, 20},
+        {"txtSH", "0", 0.05, -1, 0},    {"txtSH", "1", 1.95, -1, 2},     {"txtSH", "1", 22.0, 1, 22},
+        {"txtSC", "0", 0.05, -1, 0},    {"txtPE", "0", 3, 2, 3.2},       {"txtFrequency", "0", 60, 2, 60},
+    };
+    for (const Case& c : cases) {
+        window->field(QStringLiteral("cmbSh"))->setKey(QString::fromLatin1(c.superheatMode));
+        window->field(QStringLiteral("txtTED"))->setTextValue(2.0);
+        AdvanceText* input = window->field(QString::fromLatin1(c.field));
+        input->setTextValue(c.start);
+        input->textBox()->setFocus();
+        ASSERT_TRUE(input->textBox()->hasFocus()) << c.field;
+        auto* wheel = new QWheelEvent(QPointF(5, 5), input->textBox()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                                      QPoint(0, 120 * c.notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::postEvent(input->textBox(), wheel);
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(input->TextValue().toDouble(), c.expected, 1e-9) << c.field << " " << c.notches;
+    }
+    // A locked field does not step.
+    AdvanceText* subcooling = window->field(QStringLiteral("txtSC"));
+    subcooling->setTextValue(5.0);
+    subcooling->setLocked(true);
+    subcooling->textBox()->setFocus();
+    window->WheelMoved(5);
+    EXPECT_EQ(subcooling->TextValue().toDouble(), 5);
     EXPECT_TRUE(messages.requests.isEmpty());
 }

@@ -13,6 +13,7 @@
 #include "tests/support/ScriptedFileChooser.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,6 +100,9 @@ TEST_F(ReportAndExportTest, OnePreviewForAllWindowsClosedOnlyByItsOwn)
     EXPECT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->parentWidget(), first->window());
     EXPECT_EQ(preview->owner(), first.get());
+    // The standard window's report has no line of the machine's own.
+    const auto standardLines = previewLines();
+    EXPECT_TRUE(std::none_of(standardLines.begin(), standardLines.end(), [](const auto& l) { return l.first == "Frequency"; }));
     const QString firstCaption = preview->content().caption;
     EXPECT_EQ(firstCaption, first->Selection->Item(row(*first, false)->data(0, ResultsListRole::Key).toString())->Serie() + '-'
                                 + first->Selection->Item(row(*first, false)->data(0, ResultsListRole::Key).toString())->Model());
