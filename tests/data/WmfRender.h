@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 
-// A metafile rendered through libwmf, as the program shows it: a null image when libwmf cannot
-// read it.
+// A metafile rendered as the program shows it (DimensionDrawing), at its natural size on
+// white: a null image when the program cannot read it.
 QImage renderWmf(const QByteArray& bytes);
 
 // Pixels darker than mid grey.
