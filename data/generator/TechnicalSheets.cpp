@@ -44,15 +44,19 @@ std::vector<SheetLine> technicalSheet(const SeriesDescription& s, const ModelDes
         lines.push_back({"catalog.rotors", sheet.rotors});
     if (!s.volumeRatioCodes.empty())
         lines.push_back({"catalog.vi", "@cps.VI"});
-    lines.push_back({"catalog.motor", "@cps.motorsize"});
-    lines.push_back({"catalog.voltage", "@Motor.VoltageDescription"});
-    lines.push_back({"catalog.nominalpower", "@Motor.NominalPower"});
-    lines.push_back({"catalog.startmode", "@cps.startmode"});
-    // Star-delta and part-winding motors have a second, reduced locked-rotor current; a
-    // direct-on-line motor has none, and "/ 0 A" would read as a fault.
-    const bool reducedStart = s.startMode == 1 || s.startMode == 2;
-    lines.push_back({"catalog.lockedrotor", reducedStart ? "@Motor.Lra1 / @Motor.Lra2 A" : "@Motor.Lra1 A"});
-    lines.push_back({"catalog.fullload", "@Cps.Fla A"});
+    // A model whose motor key names no motor row has no motor data to show: its lines would
+    // read "400/0/0", "0 A" and an empty power.
+    if (m.motor != MotorChoice::None) {
+        lines.push_back({"catalog.motor", "@cps.motorsize"});
+        lines.push_back({"catalog.voltage", "@Motor.VoltageDescription"});
+        lines.push_back({"catalog.nominalpower", "@Motor.NominalPower"});
+        lines.push_back({"catalog.startmode", "@cps.startmode"});
+        // Star-delta and part-winding motors have a second, reduced locked-rotor current; a
+        // direct-on-line motor has none, and "/ 0 A" would read as a fault.
+        const bool reducedStart = s.startMode == 1 || s.startMode == 2;
+        lines.push_back({"catalog.lockedrotor", reducedStart ? "@Motor.Lra1 / @Motor.Lra2 A" : "@Motor.Lra1 A"});
+        lines.push_back({"catalog.fullload", "@Cps.Fla A"});
+    }
     lines.push_back({"catalog.oilcharge", fixed(sheet.oilCharge, 1) + " l"});
     lines.push_back({"catalog.weight", fixed(sheet.weight, 0) + " kg"});
     lines.push_back({"catalog.connections", sheet.suction + " / " + sheet.discharge});

@@ -90,15 +90,19 @@ TEST(TechnicalSheets, LinesAreTranslatedLabelsAndValuesWithExactPlaceholders)
     static const std::set<std::string> placeholders{"@cps.motorsize", "@Motor.VoltageDescription", "@Motor.NominalPower",
                                                     "@cps.startmode", "@Motor.Lra1", "@Motor.Lra2", "@Cps.Fla", "@cps.VI"};
     const std::regex placeholder("@[A-Za-z]+\\.[A-Za-z0-9]+");
-    std::set<std::string> seriesWithVolumeRatio, seriesWithReducedStart;
+    std::set<std::string> seriesWithVolumeRatio, seriesWithReducedStart, modelsWithoutMotor;
     for (const SeriesDescription& s : sampleRange().series) {
         if (!s.volumeRatioCodes.empty())
             seriesWithVolumeRatio.insert(s.id);
         if (s.startMode == 1 || s.startMode == 2)
             seriesWithReducedStart.insert(s.id);
+        for (const ModelDescription& m : s.models)
+            if (m.motor == MotorChoice::None)
+                modelsWithoutMotor.insert(s.id + "-" + m.id);
     }
     ASSERT_FALSE(seriesWithVolumeRatio.empty());
     ASSERT_FALSE(seriesWithReducedStart.empty());
+    ASSERT_FALSE(modelsWithoutMotor.empty());
 
     for (const auto& row : sheetRows()) {
         const std::string tag = row[2].substr(4);
@@ -122,6 +126,11 @@ TEST(TechnicalSheets, LinesAreTranslatedLabelsAndValuesWithExactPlaceholders)
                 EXPECT_TRUE(placeholders.count(it->str())) << row[0] << ": " << it->str();
                 found.insert(it->str());
             }
+        }
+        // No motor row, no motor lines: they would read "400/0/0" and "0 A".
+        if (modelsWithoutMotor.count(row[0])) {
+            EXPECT_TRUE(found.empty()) << row[0];
+            continue;
         }
         const std::string series = row[0].substr(0, row[0].rfind('-'));
         EXPECT_EQ(found.count("@cps.VI"), seriesWithVolumeRatio.count(series)) << row[0];

@@ -162,10 +162,11 @@ TEST_F(PresentationDataTest, EveryR134ACompressorShowsItsSheetPhotoAndDrawing)
 
             window->MnuPopUp(QStringLiteral("tecnic"));
             ASSERT_TRUE(sheet->hasSheet()) << what;
-            EXPECT_GE(sheet->sheet().values.size(), 8u) << what;
-            // A model without motor data (DNR-H D8) leaves the motor's values empty, never a placeholder.
+            EXPECT_GE(sheet->sheet().values.size(), 5u) << what;
+            // An empty placeholder shows as an empty value or as a bare unit (" A").
             for (const SheetText& value : sheet->sheet().values)
-                EXPECT_FALSE(value.text.contains('@')) << what << ": " << value.text.toStdString();
+                EXPECT_FALSE(value.text.isEmpty() || value.text.startsWith(' ') || value.text.contains('@'))
+                    << what << ": " << value.text.toStdString();
             const QFileInfo photo(sheet->photoPath());
             EXPECT_TRUE(pictured ? photo.exists() && !sheet->photo().isNull() : photo.fileName() == "Holmvak.jpg")
                 << what << ": " << photo.filePath().toStdString();
