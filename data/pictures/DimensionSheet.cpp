@@ -36,6 +36,17 @@ std::uint32_t tintOf(std::uint32_t colorRef)
     return tint;
 }
 
+// The width of a dimension text at the sheet's text height, from Arial's advance widths (digits
+// 0.556 em, capitals about 0.667, blank 0.278, hyphen 0.333), plus the quarter by which the
+// program's metafile renderer draws it wider.
+int shownTextWidth(const std::string& text)
+{
+    double em = 0;
+    for (char c : text)
+        em += c >= '0' && c <= '9' ? 0.556 : c == ' ' ? 0.278 : c == '-' ? 0.333 : 0.667;
+    return int(std::lround(1.25 * em * textHeight));
+}
+
 // Fractions of a view's width and height, measured from its left end and from the feet up.
 struct Part {
     double x0, x1, y0, y1;
@@ -163,7 +174,8 @@ public:
     }
 
     // A dimension: extension lines from the outline, the line with arrow heads, the text (above
-    // a horizontal line, over the top end of a vertical one; y0 is the upper end).
+    // a horizontal line, or under it where it is wider than the room between the extension
+    // lines; over the top end of a vertical one; y0 is the upper end).
     void horizontal(int x0, int x1, int from, int at, const std::string& text)
     {
         m_wmf.selectObject(m_dimension);
@@ -177,7 +189,8 @@ public:
         arrow(x1, at, -1, 0);
         m_wmf.setTextColor(dimensionBlue);
         m_wmf.setTextAlign(WmfWriter::alignCentre | WmfWriter::alignBaseline);
-        m_wmf.textOut((x0 + x1) / 2, at - 50, text);
+        const bool fits = shownTextWidth(text) + 2 * 60 <= x1 - x0;
+        m_wmf.textOut((x0 + x1) / 2, fits ? at - 50 : at + 80 + textHeight, text);
     }
 
     void vertical(int y0, int y1, int from, int at, const std::string& text)
