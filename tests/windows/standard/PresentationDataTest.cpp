@@ -1,67 +1,46 @@
+#include "tests/support/StartMenuTest.h"
+#include "tests/support/UserGestures.h"
 #include "tests/windows/standard/StandardWindowFixture.h"
-
-#include "tests/shell/ScriptedDialogRunner.h"
 
 #include "core/FormParameters.h"
 #include "core/clsDatabase.h"
 #include "engine/clsSelections.h"
 #include "model/clsCompressor.h"
-#include "model/clsForms.h"
 #include "model/clsProjectConditions.h"
-#include "shell/MDIMain.h"
-#include "shell/frmMenu.h"
 #include "windows/common/DimensionView.h"
 #include "windows/common/PresentationTexts.h"
-#include "windows/common/ResultsListRoles.h"
 #include "windows/common/TechnicalSheetView.h"
 #include "windows/standard/StandardWindowRegistration.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTest>
-#include <QTreeWidget>
 
 namespace {
 
 // The one series of the sample range drawn neither as photo nor as dimension drawing.
 const QString SeriesWithoutPictures = QStringLiteral("KVT-A(Y)");
 
-// The catalogue's technical sheets and the shipped pictures as the standard window shows them.
-class PresentationDataTest : public StandardWindowTest
+// Each technical-sheet set's key with one refrigerant the catalogue offers that model for.
+std::vector<std::pair<QString, QString>> catalogSets(const QString& catalogueFile)
 {
-protected:
-    void SetUp() override
+    std::vector<std::pair<QString, QString>> sets;
     {
-        StandardWindowTest::SetUp();
-        // The test's program folder sees the pictures of the built one.
-        ASSERT_TRUE(QFile::link(qEnvironmentVariable("QUENDRIX_PROGRAM_DIR") + "/images",
-                                catalogue.folder().file(QStringLiteral("images"))));
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setsReader"));
+        reader.setDatabaseName(catalogueFile);
+        EXPECT_TRUE(reader.open());
+        QSqlQuery query(reader);
+        EXPECT_TRUE(query.exec(QStringLiteral(
+            "SELECT h.fTypeKey, (SELECT MIN(c.fRefrigerantID) FROM tCompressors c "
+            "WHERE c.fSerieID || '-' || c.fModelID = h.fTypeKey) FROM tParametersHead h "
+            "WHERE h.fType = 'catalog' ORDER BY h.fParametersRowsID")));
+        while (query.next())
+            sets.emplace_back(query.value(0).toString(), query.value(1).toString());
     }
-
-    // Each set's key with one refrigerant the catalogue offers that model for.
-    std::vector<std::pair<QString, QString>> catalogSets()
-    {
-        std::vector<std::pair<QString, QString>> sets;
-        {
-            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setsReader"));
-            reader.setDatabaseName(catalogue.folder().file(QStringLiteral("db.mdb")));
-            EXPECT_TRUE(reader.open());
-            QSqlQuery query(reader);
-            EXPECT_TRUE(query.exec(QStringLiteral(
-                "SELECT h.fTypeKey, (SELECT MIN(c.fRefrigerantID) FROM tCompressors c "
-                "WHERE c.fSerieID || '-' || c.fModelID = h.fTypeKey) FROM tParametersHead h "
-                "WHERE h.fType = 'catalog' ORDER BY h.fParametersRowsID")));
-            while (query.next())
-                sets.emplace_back(query.value(0).toString(), query.value(1).toString());
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("setsReader"));
-        return sets;
-    }
-};
+    QSqlDatabase::removeDatabase(QStringLiteral("setsReader"));
+    return sets;
+}
 
 clsProjectConditions loadingConditions()
 {
@@ -79,15 +58,31 @@ clsProjectConditions loadingConditions()
     return c;
 }
 
+// The standard window from the start menu, over the catalogue and the pictures of the built
+// program folder.
+class PresentationEndToEndTest : public StartMenuTest, protected UserGestures
+{
+protected:
+    void SetUp() override
+    {
+        StartMenuTest::SetUp();
+        ASSERT_TRUE(QFile::link(qEnvironmentVariable("QUENDRIX_PROGRAM_DIR") + "/images",
+                                catalogue.folder().file(QStringLiteral("images"))));
+    }
+    void registerWindows(MDIMain& mainWindow) override { registerStandardSelectionWindow(mainWindow.factory(), mainWindow); }
+};
+
+} // namespace
+
 // Every set reaches the window's own pane, and its placeholders are all filled from a
 // compressor loaded from the catalogue.
-TEST_F(PresentationDataTest, EveryCatalogSetGivesTheWindowsPaneLinesWithEveryPlaceholderFilled)
+TEST_F(StandardWindowTest, EveryCatalogSetGivesTheWindowsPaneLinesWithEveryPlaceholderFilled)
 {
     auto window = open<frmSelection>();
     auto* pane = window->findChild<TechnicalSheetView*>(QStringLiteral("picTecnic"));
     ASSERT_NE(pane, nullptr);
     const clsProjectConditions conditions = loadingConditions();
-    const auto sets = catalogSets();
+    const auto sets = catalogSets(catalogue.folder().file(QStringLiteral("db.mdb")));
     ASSERT_GT(sets.size(), 40u);
     for (const auto& [seriesModel, refrigerant] : sets) {
         const std::string what = seriesModel.toStdString();
@@ -110,57 +105,43 @@ TEST_F(PresentationDataTest, EveryCatalogSetGivesTheWindowsPaneLinesWithEveryPla
 
 // From the start menu to the detail tabs of every compressor of every R134A series: one
 // selection per series, one pass over its rows.
-TEST_F(PresentationDataTest, EveryR134ACompressorShowsItsSheetPhotoAndDrawing)
+TEST_F(PresentationEndToEndTest, EveryR134ACompressorShowsItsSheetPhotoAndDrawing)
 {
-    auto main = std::make_unique<MDIMain>();
-    main->TimerMenu().stop();
-    registerStandardSelectionWindow(main->factory(), *main);
-    main->resize(1400, 900);
-    main->show();
-    {
-        ScriptedDialogRunner runner([](QDialog& dialog) {
-            if (auto* menu = qobject_cast<frmMenu*>(&dialog))
-                menu->pictureChoices_Click(1);
-            return 0;
-        });
-        main->NewSelection();
-    }
+    QApplication::setActiveWindow(main.get());
+    openFromTheStartMenu(1);
     ASSERT_EQ(main->selectionWindows().size(), 1);
     auto* window = qobject_cast<frmSelection*>(main->selectionWindows().front());
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->field(QStringLiteral("lstRefrigerants"))->Key(), "R134A");
-    QApplication::setActiveWindow(main.get());
     auto* sheet = window->findChild<TechnicalSheetView*>(QStringLiteral("picTecnic"));
     auto* drawing = window->findChild<DimensionView*>(QStringLiteral("picDimension"));
     ASSERT_NE(sheet, nullptr);
     ASSERT_NE(drawing, nullptr);
 
-    QStringList seriesKeys;
+    QStringList seriesTexts;
     for (const QString& entry : window->field(QStringLiteral("lstSeries"))->Tag1().split(';', Qt::SkipEmptyParts))
-        seriesKeys << entry.section('|', 0, 0);
-    ASSERT_TRUE(seriesKeys.contains(SeriesWithoutPictures));
+        seriesTexts << entry.section('|', 1, 1);
+    ASSERT_TRUE(seriesTexts.contains(SeriesWithoutPictures));
     int compressors = 0;
-    for (const QString& seriesKey : seriesKeys) {
-        choose(*window, QStringLiteral("lstSeries"), seriesKey);
-        // F5 goes to the active window's focus widget, as a user's key would.
+    for (const QString& series : seriesTexts) {
+        pickWithKeys(*window, QStringLiteral("lstSeries"), series);
+        // The previous run's progress window took the activation, and offscreen nothing hands
+        // it back; the user's F5 goes to the main window.
         QApplication::setActiveWindow(main.get());
-        window->field(QStringLiteral("txtTED"))->SetFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-        ASSERT_NE(window->Selection, nullptr) << seriesKey.toStdString();
-        ASSERT_GT(window->Selection->Count(), 0) << seriesKey.toStdString();
         QTreeWidget* list = window->lvCps();
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* row = list->topLevelItem(i);
-            const QString key = row->data(0, ResultsListRole::Key).toString();
-            if (key.startsWith('@'))
-                continue;
-            const clsCompressor* compressor = window->Selection->Item(key);
-            ASSERT_NE(compressor, nullptr) << key.toStdString();
+        const std::vector<QTreeWidgetItem*> rows = compressorRows(*list);
+        ASSERT_FALSE(rows.empty()) << series.toStdString();
+        for (QTreeWidgetItem* row : rows) {
+            const clsCompressor* compressor = window->Selection->Item(row->data(0, ResultsListRole::Key).toString());
+            ASSERT_NE(compressor, nullptr);
             const std::string what = (compressor->Serie() + '-' + compressor->Model()).toStdString();
             const bool pictured = compressor->Serie() != SeriesWithoutPictures;
-            list->setCurrentItem(row);
+            list->scrollToItem(row);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+            ASSERT_TRUE(row->isSelected()) << what;
 
-            window->MnuPopUp(QStringLiteral("tecnic"));
+            clickTab(*window->TabStrip(), QStringLiteral("tecnic"));
             ASSERT_TRUE(sheet->hasSheet()) << what;
             EXPECT_GE(sheet->sheet().values.size(), 5u) << what;
             // An empty placeholder shows as an empty value or as a bare unit (" A").
@@ -171,7 +152,7 @@ TEST_F(PresentationDataTest, EveryR134ACompressorShowsItsSheetPhotoAndDrawing)
             EXPECT_TRUE(pictured ? photo.exists() && !sheet->photo().isNull() : photo.fileName() == "Holmvak.jpg")
                 << what << ": " << photo.filePath().toStdString();
 
-            window->MnuPopUp(QStringLiteral("dimension"));
+            clickTab(*window->TabStrip(), QStringLiteral("dimension"));
             EXPECT_EQ(drawing->hasPicture(), pictured) << what;
             EXPECT_TRUE(drawing->note().isEmpty()) << what << ": " << drawing->note().toStdString();
             ++compressors;
@@ -179,10 +160,4 @@ TEST_F(PresentationDataTest, EveryR134ACompressorShowsItsSheetPhotoAndDrawing)
     }
     EXPECT_GT(compressors, 20);
     EXPECT_TRUE(messages.requests.isEmpty());
-
-    main.reset();
-    clsForms::setWindowFactory(nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
-} // namespace
