@@ -74,6 +74,7 @@ void ctlCombo::Populate(const QString& vList, const QString& vKeys, bool vMultis
         items_.insert(key, item);
     }
     const QStringList keys = vKeys.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QListWidgetItem* topChosen = nullptr;
     for (const QString& key : keys) {
         QListWidgetItem* item = items_.value(QStringLiteral("@") + key);
         if (!item)
@@ -81,6 +82,16 @@ void ctlCombo::Populate(const QString& vList, const QString& vKeys, bool vMultis
         item->setSelected(true);
         if (vCheckBoxes)
             item->setCheckState(Qt::Checked);
+        if (!topChosen || lv_->row(item) < lv_->row(topChosen))
+            topChosen = item;
+    }
+    // The arrow keys start from the chosen entry (the topmost of several), not from the top
+    // of the list; only a single chosen entry is scrolled into view, below.
+    if (topChosen) {
+        const bool autoScroll = lv_->hasAutoScroll();
+        lv_->setAutoScroll(false);
+        lv_->setCurrentItem(topChosen, QItemSelectionModel::NoUpdate);
+        lv_->setAutoScroll(autoScroll);
     }
     if (!vKeys.isEmpty() && !vKeys.contains(QLatin1Char(';'))) {
         if (QListWidgetItem* item = items_.value(QStringLiteral("@") + vKeys))

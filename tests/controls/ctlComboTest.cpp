@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -77,6 +78,35 @@ TEST_F(ctlComboTest, PlainListSelectsTheKeyAndCommitsAClick)
     QTest::mouseClick(combo->list()->viewport(), Qt::LeftButton, {},
                       QPoint(20, combo->list()->viewport()->height() - 5));
     EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(ctlComboTest, KeysMoveFromTheChosenEntry)
+{
+    // With the last entry chosen, Up and Enter pick the one above it, at every opening.
+    for (int opening = 0; opening < 2; ++opening) {
+        open(StepCapacity, QStringLiteral("25"));
+        EXPECT_EQ(combo->list()->currentItem(), item(3));
+        key(Qt::Key_Up);
+        key(Qt::Key_Return);
+        EXPECT_EQ(events, (QStringList{"KeysSelect:50/50%", "OutFocus"}));
+    }
+
+    // Several chosen entries: the keyboard starts on the first, and every choice stays.
+    open(Models, QStringLiteral("S6;S4"), false, true);
+    EXPECT_EQ(combo->list()->currentItem(), item(1));
+    EXPECT_EQ(item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(item(2)->checkState(), Qt::Checked);
+    open(Models, QStringLiteral("S6;S4"), true);
+    EXPECT_EQ(combo->list()->currentItem(), item(1));
+    EXPECT_TRUE(item(1)->isSelected() && item(2)->isSelected());
+
+    // ...without scrolling a list that is already shown.
+    QStringList long_;
+    for (int i = 0; i < 40; ++i)
+        long_ << QString::number(i) + '|' + QString::number(i);
+    combo->Populate(long_.join(';'), QStringLiteral("30;35"), false, true);
+    EXPECT_EQ(combo->list()->currentItem(), item(30));
+    EXPECT_EQ(combo->list()->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ctlComboTest, RowHeightIsKnownWhileHidden)
