@@ -136,6 +136,22 @@ TEST(Catalogue, EveryLimitCurveIsClosedWithAtLeastFourPoints)
     }
 }
 
+// The over limit is the region beyond which no compressor may run, the application limit
+// included: the envelope graph frames itself on it, so an over limit that left part of the
+// application limit outside would cut the envelope off the graph.
+TEST(Catalogue, EveryOverLimitEnclosesItsApplicationLimit)
+{
+    const auto overLimits = catalogue().rows(
+        "SELECT o.fLimitID, o.fPoints, a.fPoints FROM tLimits o JOIN tLimits a ON a.fLimitID = o.fLimitID AND a.fType = 0 "
+        "WHERE o.fType = -1");
+    ASSERT_FALSE(overLimits.empty());
+    for (const auto& l : overLimits) {
+        const Polygon over(envelopePoints(l[1]));
+        for (const Point& p : envelopePoints(l[2]))
+            EXPECT_TRUE(over.contains(p)) << l[0] << " (" << p.x << ", " << p.y << ")";
+    }
+}
+
 TEST(Catalogue, InverterRowsBelongExactlyToTheThreeInverterSeries)
 {
     const std::set<std::string> inverterSeries{"PQM-GB", "PQM-GC", "PQM-GD"};
