@@ -1,13 +1,14 @@
 #include "fluids/Chebyshev.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace fluids {
 
-std::vector<Chebyshev> Chebyshev::fitMany(const std::function<std::vector<double>(double)>& f, double a, double b, int degree)
+std::vector<Chebyshev> Chebyshev::fitMany(const std::function<std::vector<double>(double)>& f, double a, double b, int degree, int nodes)
 {
-    const int n = degree + 1;
+    const int n = std::max(nodes, degree + 1);
     std::vector<std::vector<double>> samples(n);
     for (int k = 0; k < n; ++k) {
         const double x = std::cos(std::numbers::pi * (k + 0.5) / n);
@@ -15,8 +16,9 @@ std::vector<Chebyshev> Chebyshev::fitMany(const std::function<std::vector<double
     }
     std::vector<Chebyshev> fits;
     for (size_t m = 0; m < samples[0].size(); ++m) {
-        std::vector<double> c(n, 0.0);
-        for (int j = 0; j < n; ++j) {
+        // the nodes' discrete orthogonality gives the least-squares coefficients directly
+        std::vector<double> c(degree + 1, 0.0);
+        for (int j = 0; j <= degree; ++j) {
             double sum = 0;
             for (int k = 0; k < n; ++k)
                 sum += samples[k][m] * std::cos(std::numbers::pi * j * (k + 0.5) / n);

@@ -12,8 +12,9 @@ public:
     Chebyshev() = default;
     // Fits several functions at once from one vector-valued sampler (one call per node). The
     // nodes are sampled in order from b towards a, which lets a sampler continue from its
-    // previous answer; a > b is allowed.
-    static std::vector<Chebyshev> fitMany(const std::function<std::vector<double>(double)>& f, double a, double b, int degree);
+    // previous answer; a > b is allowed. With more nodes than degree + 1 the expansion is the
+    // least-squares one over the nodes, which averages out noise in the samples.
+    static std::vector<Chebyshev> fitMany(const std::function<std::vector<double>(double)>& f, double a, double b, int degree, int nodes = 0);
 
     double operator()(double x) const;
     double derivative(double x) const;

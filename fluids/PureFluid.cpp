@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -64,14 +65,44 @@ void PureFluid::checkPressure(double p) const
         throw FluidError(FluidStatus::PressureOutOfRange, "pressure " + number(p) + " kPa is above the upper limit of " + m_model.name + " (" + number(m_model.pmax) + " kPa)");
 }
 
+void PureFluid::checkSaturationTemperature(double T) const
+{
+    checkTemperature(T);
+    if (T > m_model.Tc)
+        throw FluidError(FluidStatus::TemperatureOutOfRange, "temperature " + number(T) + " K is above the critical temperature of " + m_model.name + " (" + number(m_model.Tc) + " K)");
+}
+
+void PureFluid::checkSaturationPressure(double p) const
+{
+    checkPressure(p);
+    if (p < m_curve->pressureAtMinimum() * (1 - 1e-12))
+        throw FluidError(FluidStatus::PressureOutOfRange, "pressure " + number(p) + " kPa is below the triple-point pressure of " + m_model.name);
+    if (p > m_model.pc)
+        throw FluidError(FluidStatus::PressureOutOfRange, "pressure " + number(p) + " kPa is above the critical pressure of " + m_model.name);
+}
+
+PureSaturationPoint PureFluid::saturationAtTemperature(double T)
+{
+    checkSaturationTemperature(T);
+    if (const std::optional<PureSaturationPoint> sat = m_curve->atT(T))
+        return *sat;
+    return saturationPointAtT(T);
+}
+
+PureSaturationPoint PureFluid::saturationAtPressure(double p)
+{
+    checkSaturationPressure(p);
+    if (const std::optional<PureSaturationPoint> sat = m_curve->atP(p))
+        return *sat;
+    return saturationPointAtP(p);
+}
+
 PureSaturationPoint PureFluid::saturationPointAtT(double T)
 {
     for (const CacheEntry& e : m_cacheT)
         if (e.key == T)
             return e.point;
-    checkTemperature(T);
-    if (T > m_model.Tc)
-        throw FluidError(FluidStatus::TemperatureOutOfRange, "temperature " + number(T) + " K is above the critical temperature of " + m_model.name + " (" + number(m_model.Tc) + " K)");
+    checkSaturationTemperature(T);
     const PureSaturationPoint start = m_curve->estimateAtT(T);
     const PureSaturationPoint sat = solvePureSaturationAtT(m_model, T, start.rhoL, start.rhoV);
     m_cacheT[m_nextT] = {T, sat};
@@ -84,11 +115,7 @@ PureSaturationPoint PureFluid::saturationPointAtP(double p)
     for (const CacheEntry& e : m_cacheP)
         if (e.key == p)
             return e.point;
-    checkPressure(p);
-    if (p < m_curve->pressureAtMinimum() * (1 - 1e-12))
-        throw FluidError(FluidStatus::PressureOutOfRange, "pressure " + number(p) + " kPa is below the triple-point pressure of " + m_model.name);
-    if (p > m_model.pc)
-        throw FluidError(FluidStatus::PressureOutOfRange, "pressure " + number(p) + " kPa is above the critical pressure of " + m_model.name);
+    checkSaturationPressure(p);
     // Newton on ln p(T): each step an exact equilibrium at T, the slope from the fitted curve.
     double T = std::max(m_curve->estimateTemperature(p), m_model.Tmin);
     PureSaturationPoint start = m_curve->estimateAtT(T);
@@ -120,7 +147,7 @@ PureSaturationPoint PureFluid::saturationPointAtP(double p)
 
 SaturationResult PureFluid::saturationAtT(double T, std::span<const double>, SaturationKind)
 {
-    const PureSaturationPoint sat = saturationPointAtT(T);
+    const PureSaturationPoint sat = saturationAtTemperature(T);
     SaturationResult r;
     r.T = sat.T;
     r.p = sat.p;
@@ -132,7 +159,7 @@ SaturationResult PureFluid::saturationAtT(double T, std::span<const double>, Sat
 
 SaturationResult PureFluid::saturationAtP(double p, std::span<const double>, SaturationKind)
 {
-    const PureSaturationPoint sat = saturationPointAtP(p);
+    const PureSaturationPoint sat = saturationAtPressure(p);
     SaturationResult r;
     r.T = sat.T;
     r.p = p;
@@ -236,7 +263,7 @@ FlashResult PureFluid::solveAtPressure(double p, double value, Target target)
     Phase phase = Phase::Any;
     double Tlo = m_model.Tmin, Thi = m_model.Tmax, T = 0;
     if (p < m_model.pc) {
-        const PureSaturationPoint sat = saturationPointAtP(p);
+        const PureSaturationPoint sat = saturationAtPressure(p);
         const StateProperties l = m_model.properties(sat.T, sat.rhoL);
         const StateProperties v = m_model.properties(sat.T, sat.rhoV);
         const double vl = valueOf(l), vv = valueOf(v);

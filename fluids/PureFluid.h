@@ -16,6 +16,7 @@ public:
     explicit PureFluid(PureFluidModel model);
 
     const PureFluidModel& model() const { return m_model; }
+    const SaturationCurve& curve() const { return *m_curve; }
 
     int componentCount() const override { return 1; }
     double componentMolarMass(int) const override { return m_model.molarMass; }
@@ -27,6 +28,11 @@ public:
     FlashResult flashPS(double p, double s, std::span<const double> z) override;
     FlashResult flashTS(double T, double s, std::span<const double> z, bool lowerDensityRoot) override;
 
+    // The saturation state at T or p from the saturation expansions where they answer (within
+    // 1e-12 of the exact equilibrium), else the exact equilibrium. The routines and the PH and PS
+    // flashes take this path.
+    PureSaturationPoint saturationAtTemperature(double T);
+    PureSaturationPoint saturationAtPressure(double p);
     // The exact equilibrium at T or p (no range checks beyond the model's).
     PureSaturationPoint saturationPointAtT(double T);
     PureSaturationPoint saturationPointAtP(double p);
@@ -51,6 +57,8 @@ private:
     void applyDefaultReference();
     void checkTemperature(double T) const;
     void checkPressure(double p) const;
+    void checkSaturationTemperature(double T) const;
+    void checkSaturationPressure(double p) const;
     double densityIn(Phase phase, double T, double p, double guess) const;
     FlashResult singlePhase(const StateProperties& st, Phase phase) const;
     FlashResult twoPhase(const PureSaturationPoint& sat, double q) const;
