@@ -49,10 +49,11 @@ TEST_F(SampleCatalogueEconomizer, TargetsJustAboveQ0AreReached)
 }
 
 // The largest capacity the economizer can give is reckoned with the saturated liquid at
-// the evaporating pressure; a target equal to it cannot be met.
+// the evaporating pressure; a target equal to it cannot be met. The target is the bound as
+// computed, to 15 digits rounded up: it moves with the last digits of the saturation states.
 TEST_F(SampleCatalogueEconomizer, ATargetAtTheBoundIsRefused)
 {
-    const clsCompressor& c = select("R134A", "KVT-YA", "J21", -25, 45, 84.7642537721396);
+    const clsCompressor& c = select("R134A", "KVT-YA", "J21", -25, 45, 84.7642537721458);
     EXPECT_EQ(names(c.Messages().Error()), keys({"24"}));
     EXPECT_FALSE(c.Variables().Exist("Mev"));
 }
