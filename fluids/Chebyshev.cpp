@@ -43,6 +43,24 @@ double Chebyshev::operator()(double x) const
     return y * b1 - b2 + m_c[0];
 }
 
+std::array<double, 3> Chebyshev::valuesOfThree(const Chebyshev& f, const Chebyshev& g, const Chebyshev& h, double x)
+{
+    const double y = (2 * x - f.m_a - f.m_b) / (f.m_b - f.m_a);
+    double f1 = 0, f2 = 0, g1 = 0, g2 = 0, h1 = 0, h2 = 0;
+    for (size_t j = f.m_c.size() - 1; j >= 1; --j) {
+        const double f0 = 2 * y * f1 - f2 + f.m_c[j];
+        const double g0 = 2 * y * g1 - g2 + g.m_c[j];
+        const double h0 = 2 * y * h1 - h2 + h.m_c[j];
+        f2 = f1;
+        f1 = f0;
+        g2 = g1;
+        g1 = g0;
+        h2 = h1;
+        h1 = h0;
+    }
+    return {y * f1 - f2 + f.m_c[0], y * g1 - g2 + g.m_c[0], y * h1 - h2 + h.m_c[0]};
+}
+
 double Chebyshev::derivative(double x) const
 {
     // d/dx sum c_j T_j(y) = sum c_j j U_{j-1}(y) dy/dx

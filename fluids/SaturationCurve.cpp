@@ -114,7 +114,8 @@ PureSaturationPoint SaturationCurve::ancillaryEstimate(double T) const
 
 PureSaturationPoint SaturationCurve::evaluate(const Interval& in, double u, double T) const
 {
-    return {T, std::exp(in.lnp(u)), std::exp(in.lnRhoL(u)), std::exp(in.lnRhoV(u))};
+    const std::array<double, 3> ln = Chebyshev::valuesOfThree(in.lnp, in.lnRhoL, in.lnRhoV, u);
+    return {T, std::exp(ln[0]), std::exp(ln[1]), std::exp(ln[2])};
 }
 
 const SaturationCurve::Interval& SaturationCurve::Expansion::atU(double u) const
