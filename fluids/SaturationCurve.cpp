@@ -80,7 +80,8 @@ SaturationCurve::Expansion SaturationCurve::trace(double width, int degree, int 
             return std::vector<double>{std::log(previous.p), std::log(previous.rhoL), std::log(previous.rhoV)};
         };
         std::vector<Chebyshev> fits = Chebyshev::fitMany(exact, uLow, uHigh, degree, nodes);
-        expansion.intervals.push_back(Interval{uLow, uHigh, fits[0](uLow), fits[0](uHigh), fits[0], fits[1], fits[2]});
+        expansion.intervals.push_back(Interval{uLow, uHigh, fits[0](uLow), fits[0](uHigh), fits[0].derivative(uLow),
+                                               fits[0].derivative(uHigh), fits[0], fits[1], fits[2]});
     }
     return expansion;
 }
@@ -133,13 +134,11 @@ const SaturationCurve::Interval& SaturationCurve::Expansion::atPressure(double l
     return it == intervals.end() ? intervals.back() : *it;
 }
 
-double SaturationCurve::solveForU(const Interval& in, double lnp, double tolerance, double margin)
+double SaturationCurve::solveForU(const Interval& in, double lnp, double u, double tolerance, double margin)
 {
     // ln p falls as u rises; safeguarded Newton on the series inside [uLow, uHigh], widened by
     // the margin, so that a root at an end is reached by Newton's steps rather than by halving
     double lo = in.uLow - margin, hi = in.uHigh + margin;
-    double u = in.lnpHigh == in.lnpLow ? 0.5 * (lo + hi)
-                                       : lo + (hi - lo) * (lnp - in.lnpLow) / (in.lnpHigh - in.lnpLow);
     for (int i = 0; i < 50; ++i) {
         const double r = in.lnp(u) - lnp;
         (r > 0 ? lo : hi) = u;
@@ -174,7 +173,10 @@ double SaturationCurve::estimateTemperature(double p) const
     const double lnp = std::log(p);
     if (lnp >= m_start.intervals.back().lnpLow)
         return std::min(m_edge.T + (lnp - std::log(m_edge.p)) / m_edgeSlope, m_model.Tc); // within thetaMin of Tc
-    return m_model.Tc * (1 - std::exp(solveForU(m_start.atPressure(lnp), lnp, 1e-11, 0)));
+    const Interval& in = m_start.atPressure(lnp);
+    const double start = in.lnpHigh == in.lnpLow ? 0.5 * (in.uLow + in.uHigh)
+                                                 : in.uLow + (in.uHigh - in.uLow) * (lnp - in.lnpLow) / (in.lnpHigh - in.lnpLow);
+    return m_model.Tc * (1 - std::exp(solveForU(in, lnp, start, 1e-11, 0)));
 }
 
 std::optional<PureSaturationPoint> SaturationCurve::atT(double T) const
@@ -199,7 +201,12 @@ std::optional<PureSaturationPoint> SaturationCurve::atP(double p) const
         return std::nullopt;
     // Newton converges quadratically: after a step below 1e-10 in u what is left is below
     // rounding. Neighbouring intervals meet to about 1e-13, so p may lie just beyond this one.
-    const double u = solveForU(in, lnp, 1e-10, 1e-3 * m_answer.width);
+    // started from the cubic through both ends with their slopes (u against ln p), good to
+    // about 1e-8, so that two steps of Newton's method finish
+    const double dlnp = in.lnpHigh - in.lnpLow, t = (lnp - in.lnpLow) / dlnp;
+    const double start = (2 * t * t * t - 3 * t * t + 1) * in.uLow + (t * t * t - 2 * t * t + t) * dlnp / in.slopeLow +
+                         (-2 * t * t * t + 3 * t * t) * in.uHigh + (t * t * t - t * t) * dlnp / in.slopeHigh;
+    const double u = solveForU(in, lnp, start, 1e-10, 1e-3 * m_answer.width);
     PureSaturationPoint sat = evaluate(in, u, std::max(m_model.Tc * (1 - std::exp(u)), m_model.Tmin));
     sat.p = p;
     return sat;

@@ -38,6 +38,7 @@ private:
     struct Interval {
         double uLow, uHigh;     // u range (uLow < uHigh)
         double lnpLow, lnpHigh; // ln p at uLow (higher T) and uHigh
+        double slopeLow, slopeHigh; // d ln p / du there
         Chebyshev lnp, lnRhoL, lnRhoV;
         bool answers = false; // agrees with the exact solution to the tolerance
     };
@@ -62,8 +63,8 @@ private:
     bool agreesWithExact(const Interval& in) const;
     PureSaturationPoint ancillaryEstimate(double T) const;
     PureSaturationPoint evaluate(const Interval& in, double u, double T) const;
-    // The u where the interval's ln p expansion equals lnp, to the given step in u.
-    static double solveForU(const Interval& in, double lnp, double tolerance, double margin);
+    // The u where the interval's ln p expansion equals lnp, from u, to the given step in u.
+    static double solveForU(const Interval& in, double lnp, double u, double tolerance, double margin);
 };
 
 } // namespace fluids
