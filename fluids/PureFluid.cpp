@@ -206,10 +206,8 @@ FlashResult PureFluid::singlePhase(const StateProperties& st, Phase phase) const
     return r;
 }
 
-FlashResult PureFluid::twoPhase(const PureSaturationPoint& sat, double q) const
+FlashResult PureFluid::twoPhase(const PureSaturationPoint& sat, const StateProperties& l, const StateProperties& v, double q)
 {
-    const StateProperties l = m_model.properties(sat.T, sat.rhoL);
-    const StateProperties v = m_model.properties(sat.T, sat.rhoV);
     FlashResult r;
     r.T = sat.T;
     r.p = sat.p;
@@ -262,6 +260,17 @@ FlashResult PureFluid::solveAtPressure(double p, double value, Target target)
 
     Phase phase = Phase::Any;
     double Tlo = m_model.Tmin, Thi = m_model.Tmax, T = 0;
+    // the density at T is guessed along the isobar from the last state: rho + (drho/dT)_p (T - Tlast)
+    double rho = 0, Tlast = 0, drhodT = 0;
+    auto followIsobar = [&](const StateProperties& st) {
+        rho = st.rho;
+        Tlast = st.T;
+        drhodT = -st.dpdT_rho / st.dpdrho_T;
+    };
+    auto densityGuess = [&](double at) {
+        const double guess = rho + drhodT * (at - Tlast);
+        return std::isfinite(guess) && guess > 0 ? guess : rho;
+    };
     if (p < m_model.pc) {
         const PureSaturationPoint sat = saturationAtPressure(p);
         const StateProperties l = m_model.properties(sat.T, sat.rhoL);
@@ -270,36 +279,37 @@ FlashResult PureFluid::solveAtPressure(double p, double value, Target target)
         // the saturated states themselves belong to the two-phase answer, within rounding
         const double edge = 1e-12 * (vv - vl);
         if (value >= vl - edge && value <= vv + edge)
-            return twoPhase(sat, std::clamp((value - vl) / (vv - vl), 0.0, 1.0));
+            return twoPhase(sat, l, v, std::clamp((value - vl) / (vv - vl), 0.0, 1.0));
         if (value > vv) {
             phase = Phase::Vapour;
             Tlo = sat.T;
             T = sat.T + (value - vv) / slopeOf(v);
+            followIsobar(v);
         } else {
             phase = Phase::Liquid;
             Thi = sat.T;
             T = sat.T + (value - vl) / slopeOf(l);
+            followIsobar(l);
         }
     } else {
         T = std::max(m_model.Tc, Tlo);
     }
     // Safeguarded Newton on T at constant p; the density follows in the known phase
     // (above the critical pressure: compressed liquid below Tc, supercritical above).
-    double rho = 0;
     bool loChecked = false, hiChecked = false;
     for (int i = 0; i < 200; ++i) {
         if (!(T > Tlo && T < Thi))
             T = 0.5 * (Tlo + Thi);
         const Phase here = phase != Phase::Any ? phase : T < m_model.Tc ? Phase::Liquid : Phase::Any;
-        rho = densityIn(here, T, p, rho);
-        const StateProperties st = m_model.properties(T, rho);
+        const StateProperties st = m_model.properties(T, densityIn(here, T, p, densityGuess(T)));
+        followIsobar(st);
         const double r = valueOf(st) - value;
         (r < 0 ? Tlo : Thi) = T;
         (r < 0 ? loChecked : hiChecked) = true;
         const double next = T - r / slopeOf(st);
         if (std::abs(next - T) <= 1e-12 * T && next > Tlo && next < Thi) {
             const Phase there = phase != Phase::Any ? phase : next < m_model.Tc ? Phase::Liquid : Phase::Any;
-            return singlePhase(m_model.properties(next, densityIn(there, next, p, rho)), there);
+            return singlePhase(m_model.properties(next, densityIn(there, next, p, densityGuess(next))), there);
         }
         if (Thi - Tlo <= 1e-13 * Thi) {
             if (!loChecked || !hiChecked)
@@ -337,11 +347,12 @@ FlashResult PureFluid::flashTS(double T, double s, std::span<const double>, bool
     Phase phase = Phase::Any;
     if (T < m_model.Tc) {
         const PureSaturationPoint sat = saturationPointAtT(T);
-        const double sl = m_model.properties(T, sat.rhoL).s;
-        const double sv = m_model.properties(T, sat.rhoV).s;
+        const StateProperties l = m_model.properties(T, sat.rhoL);
+        const StateProperties v = m_model.properties(T, sat.rhoV);
+        const double sl = l.s, sv = v.s;
         const double edge = 1e-12 * (sv - sl);
         if (s >= sl - edge && s <= sv + edge)
-            return twoPhase(sat, std::clamp((s - sl) / (sv - sl), 0.0, 1.0));
+            return twoPhase(sat, l, v, std::clamp((s - sl) / (sv - sl), 0.0, 1.0));
         if (s > sv) {
             phase = Phase::Vapour;
             hi = sat.rhoV;

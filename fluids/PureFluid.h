@@ -61,7 +61,8 @@ private:
     void checkSaturationPressure(double p) const;
     double densityIn(Phase phase, double T, double p, double guess) const;
     FlashResult singlePhase(const StateProperties& st, Phase phase) const;
-    FlashResult twoPhase(const PureSaturationPoint& sat, double q) const;
+    // l and v: the saturated states' properties, which the caller has already evaluated for its phase test
+    static FlashResult twoPhase(const PureSaturationPoint& sat, const StateProperties& l, const StateProperties& v, double q);
     FlashResult solveAtPressure(double p, double value, Target target);
 };
 
