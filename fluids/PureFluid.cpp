@@ -260,12 +260,14 @@ FlashResult PureFluid::solveAtPressure(double p, double value, Target target)
 
     Phase phase = Phase::Any;
     double Tlo = m_model.Tmin, Thi = m_model.Tmax, T = 0;
-    // the density at T is guessed along the isobar from the last state: rho + (drho/dT)_p (T - Tlast)
-    double rho = 0, Tlast = 0, drhodT = 0;
+    // The density at T is guessed along the isobar from the last state, rho + (drho/dT)_p (T - Tlast);
+    // the change of the slope between the last two states gives the Newton step its curvature.
+    double rho = 0, Tlast = 0, drhodT = 0, slopeLast = std::numeric_limits<double>::quiet_NaN();
     auto followIsobar = [&](const StateProperties& st) {
         rho = st.rho;
         Tlast = st.T;
         drhodT = -st.dpdT_rho / st.dpdrho_T;
+        slopeLast = slopeOf(st);
     };
     auto densityGuess = [&](double at) {
         const double guess = rho + drhodT * (at - Tlast);
@@ -302,12 +304,21 @@ FlashResult PureFluid::solveAtPressure(double p, double value, Target target)
             T = 0.5 * (Tlo + Thi);
         const Phase here = phase != Phase::Any ? phase : T < m_model.Tc ? Phase::Liquid : Phase::Any;
         const StateProperties st = m_model.properties(T, densityIn(here, T, p, densityGuess(T)));
+        const double slope = slopeOf(st);
+        const double curvature = (slope - slopeLast) / (T - Tlast);
         followIsobar(st);
         const double r = valueOf(st) - value;
         (r < 0 ? Tlo : Thi) = T;
         (r < 0 ? loChecked : hiChecked) = true;
-        const double next = T - r / slopeOf(st);
-        if (std::abs(next - T) <= 1e-12 * T && next > Tlo && next < Thi) {
+        const double newton = -r / slope;
+        const double curved = -r / (slope + 0.5 * curvature * newton);
+        const double step = std::isfinite(curved) && curved * newton > 0 ? curved : newton;
+        const double next = T + step;
+        // What a step leaves is of the order of (slope'/slope) step^2: under 1e-12 K after a step
+        // of 1e-10 T even where cp changes fastest, near the critical point; a step of up to 1e-6 T
+        // is the last one where the measured curvature says so.
+        const bool last = std::abs(step) <= 1e-10 * T || (std::abs(step) <= 1e-6 * T && std::abs(curvature / slope) * step * step <= 1e-14 * T);
+        if (last && next > Tlo && next < Thi) {
             const Phase there = phase != Phase::Any ? phase : next < m_model.Tc ? Phase::Liquid : Phase::Any;
             return singlePhase(m_model.properties(next, densityIn(there, next, p, densityGuess(next))), there);
         }

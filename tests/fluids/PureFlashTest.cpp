@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace fluids::test {
 namespace {
@@ -38,6 +40,33 @@ TEST(PureFlash, PHPSandTSInvertTheTPFlash)
                     EXPECT_NEAR(ts.p / p, 1, 1e-9) << at << " TS";
                 }
             }
+        }
+    }
+}
+
+// The Newton on T stops on the size of its step; what the last step leaves must be below
+// rounding, also where cp changes fastest: close to the saturation line and round the critical point.
+TEST(PureFlash, PHAndPSFindTheTemperatureToRounding)
+{
+    for (const char* name : allPureFluids) {
+        PureFluid& f = pureFluid(name);
+        const PureFluidModel& m = f.model();
+        std::vector<std::pair<double, double>> states; // T, p
+        for (double share : {0.05, 0.3, 0.7, 0.95, 0.999}) {
+            const double p = share * m.pc, Tsat = f.saturationPointAtP(p).T;
+            for (double dT : {-60.0, -20.0, -5.0, -0.5, 0.5, 5.0, 20.0, 60.0})
+                if (Tsat + dT > m.Tmin && Tsat + dT < m.Tmax)
+                    states.emplace_back(Tsat + dT, p);
+        }
+        for (double share : {1.001, 1.05, 1.5})
+            for (double ratio : {0.98, 0.995, 1.005, 1.02, 1.1})
+                if (ratio * m.Tc < m.Tmax)
+                    states.emplace_back(ratio * m.Tc, share * m.pc);
+        for (const auto& [T, p] : states) {
+            const std::string at = std::string(name) + " at " + std::to_string(T) + " K, " + std::to_string(p) + " kPa";
+            const FlashResult tp = f.flashTP(T, p, pure);
+            EXPECT_NEAR(f.flashPH(p, tp.h, pure).T / T, 1, 2e-12) << at << " PH";
+            EXPECT_NEAR(f.flashPS(p, tp.s, pure).T / T, 1, 2e-12) << at << " PS";
         }
     }
 }
