@@ -199,14 +199,14 @@ std::optional<PureSaturationPoint> SaturationCurve::atP(double p) const
     const Interval& in = m_answer.atPressure(lnp);
     if (!in.answers)
         return std::nullopt;
-    // Newton converges quadratically: after a step below 1e-10 in u what is left is below
-    // rounding. Neighbouring intervals meet to about 1e-13, so p may lie just beyond this one.
-    // started from the cubic through both ends with their slopes (u against ln p), good to
-    // about 1e-8, so that two steps of Newton's method finish
+    // Newton converges quadratically: a step below 1e-7 in u leaves about (p''/2p') 1e-14, with
+    // p''/p' close to one in u, so one step from the start finishes. The start is the cubic through
+    // both ends with their slopes (u against ln p), good to about 1e-8. Neighbouring intervals
+    // meet to about 1e-13, so p may lie just beyond this one.
     const double dlnp = in.lnpHigh - in.lnpLow, t = (lnp - in.lnpLow) / dlnp;
     const double start = (2 * t * t * t - 3 * t * t + 1) * in.uLow + (t * t * t - 2 * t * t + t) * dlnp / in.slopeLow +
                          (-2 * t * t * t + 3 * t * t) * in.uHigh + (t * t * t - t * t) * dlnp / in.slopeHigh;
-    const double u = solveForU(in, lnp, start, 1e-10, 1e-3 * m_answer.width);
+    const double u = solveForU(in, lnp, start, 1e-7, 1e-3 * m_answer.width);
     PureSaturationPoint sat = evaluate(in, u, std::max(m_model.Tc * (1 - std::exp(u)), m_model.Tmin));
     sat.p = p;
     return sat;
