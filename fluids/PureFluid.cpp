@@ -275,12 +275,17 @@ FlashResult PureFluid::solveAtPressure(double p, double value, Target target)
     };
     if (p < m_model.pc) {
         const PureSaturationPoint sat = saturationAtPressure(p);
-        const StateProperties l = m_model.properties(sat.T, sat.rhoL);
         const StateProperties v = m_model.properties(sat.T, sat.rhoV);
-        const double vl = valueOf(l), vv = valueOf(v);
+        const double vv = valueOf(v);
+        // Clearly above the saturated vapour (ten times the two-phase edge below, with the latent
+        // change from Clausius-Clapeyron, dh = T dv dp/dT and ds = dh/T) the liquid is not needed.
+        auto latent = [&] { return (1 / sat.rhoV - 1 / sat.rhoL) * sat.p * m_curve->slopeLnP(sat.T) * (target == Target::Enthalpy ? sat.T : 1); };
+        const bool vapour = value > vv && value > vv + 1e-11 * latent();
+        const StateProperties l = vapour ? StateProperties{} : m_model.properties(sat.T, sat.rhoL);
+        const double vl = valueOf(l);
         // the saturated states themselves belong to the two-phase answer, within rounding
         const double edge = 1e-12 * (vv - vl);
-        if (value >= vl - edge && value <= vv + edge)
+        if (!vapour && value >= vl - edge && value <= vv + edge)
             return twoPhase(sat, l, v, std::clamp((value - vl) / (vv - vl), 0.0, 1.0));
         if (value > vv) {
             phase = Phase::Vapour;
