@@ -8,6 +8,8 @@
 
 #include <QTreeWidget>
 
+#include <gtest/gtest.h>
+
 // What a user does to a selection window, done from a test: choices in the drop-down, the
 // value of a field set and read, results on show as a calculation leaves them.
 class SelectionWindowDriving
@@ -31,6 +33,17 @@ protected:
     static double value(const SelectionWindowBase& window, const char* name)
     {
         return window.field(QString::fromLatin1(name))->TextValue().toDouble();
+    }
+
+    // The design's SI defaults (2 °C, 40 °C, 5 K subcooling, 10 K superheat) as an English
+    // window shows them.
+    static void expectEnglishDefaultConditions(const SelectionWindowBase& window)
+    {
+        EXPECT_EQ(window.MeasureUnit(), 1);
+        EXPECT_NEAR(value(window, "txtTED"), 35.6, 1e-9);
+        EXPECT_NEAR(value(window, "txtTCD"), 104, 1e-9);
+        EXPECT_NEAR(value(window, "txtSC"), 9, 1e-9);
+        EXPECT_NEAR(value(window, "txtSH"), 18, 1e-9);
     }
 
     static void showResults(SelectionWindowBase& window, int rows, bool selectFirst)

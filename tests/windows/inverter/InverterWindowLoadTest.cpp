@@ -99,11 +99,7 @@ TEST_F(InverterWindowTest, TheInputPaneStandsAsDesigned)
 TEST_F(InverterWindowTest, EnglishUnitsConvertTheConditionsButNotTheFrequency)
 {
     auto window = open(QStringLiteral("1"));
-    EXPECT_EQ(window->MeasureUnit(), 1);
-    EXPECT_NEAR(value(*window, "txtTED"), 35.6, 1e-9);
-    EXPECT_NEAR(value(*window, "txtTCD"), 104, 1e-9);
-    EXPECT_NEAR(value(*window, "txtSC"), 9, 1e-9);
-    EXPECT_NEAR(value(*window, "txtSH"), 18, 1e-9);
+    expectEnglishDefaultConditions(*window);
     AdvanceText* frequency = window->field(QStringLiteral("txtFrequency"));
     EXPECT_EQ(frequency->TextValue().toDouble(), 60);
     window->MeasureUnits(0, false);

@@ -24,11 +24,7 @@
 TEST_F(StandardWindowTest, OpeningInEnglishUnitsConvertsTheDefaults)
 {
     auto window = open(QStringLiteral("1"));
-    EXPECT_EQ(window->MeasureUnit(), 1);
-    EXPECT_NEAR(value(*window, "txtTED"), 35.6, 1e-9);
-    EXPECT_NEAR(value(*window, "txtTCD"), 104, 1e-9);
-    EXPECT_NEAR(value(*window, "txtSC"), 9, 1e-9);
-    EXPECT_NEAR(value(*window, "txtSH"), 18, 1e-9);
+    expectEnglishDefaultConditions(*window);
     EXPECT_EQ(window->field(QStringLiteral("txtPE"))->UnitCaptionText(), " psia");
     EXPECT_TRUE(services.calls.contains(QStringLiteral("enableMeasureUnits(1)")));
 }
