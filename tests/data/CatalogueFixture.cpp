@@ -19,6 +19,11 @@ std::string dataPath(const std::string& name)
     return std::string(QUENDRIX_DATA_DIR) + "/" + name;
 }
 
+std::string sampleRangePath()
+{
+    return QUENDRIX_SAMPLE_RANGE;
+}
+
 std::string differenceFromGenerated(const std::string& committedName, const std::string& generatedPath)
 {
     const std::string committed = readFile(dataPath(committedName));
@@ -44,7 +49,7 @@ std::string differenceFromGenerated(const std::string& committedName, const std:
 
 const RangeDescription& sampleRange()
 {
-    static const RangeDescription description = loadRangeDescription(dataPath("generator/range.json"));
+    static const RangeDescription description = loadRangeDescription(sampleRangePath());
     return description;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/generator/RangeDescription.h"
+#include "tools/catalogue/RangeDescription.h"
 
 #include <sqlite3.h>
 
@@ -26,10 +26,11 @@ private:
 
 std::string readFile(const std::string& path);
 std::string dataPath(const std::string& name); // a file below data/
+std::string sampleRangePath();              // the generator's description of the sample range
 
 // Empty when a committed file of data/ holds exactly what the generator wrote; else where the two
 // first differ and how to bring the committed one up to date.
 std::string differenceFromGenerated(const std::string& committedName, const std::string& generatedPath);
 
-// data/generator/range.json, read once.
+// The sample range, read once.
 const RangeDescription& sampleRange();

@@ -1,10 +1,10 @@
 #include "tests/data/CatalogueFixture.h"
 
-#include "data/generator/CompressorPhysics.h"
-#include "data/generator/FluidLibraryProperties.h"
-#include "data/generator/LeastSquares.h"
-#include "data/generator/Polygon.h"
-#include "data/generator/RangeDescription.h"
+#include "tools/catalogue/CompressorPhysics.h"
+#include "tools/catalogue/FluidLibraryProperties.h"
+#include "tools/catalogue/LeastSquares.h"
+#include "tools/catalogue/Polygon.h"
+#include "tools/catalogue/RangeDescription.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "data/generator/CompressorPhysics.h"
-#include "data/generator/MotorModel.h"
+#include "tools/catalogue/CompressorPhysics.h"
+#include "tools/catalogue/MotorModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/generator/LeastSquares.h"
+#include "tools/catalogue/LeastSquares.h"
 
 #include <gtest/gtest.h>
 

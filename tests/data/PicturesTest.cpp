@@ -1,10 +1,10 @@
 #include "tests/data/CatalogueFixture.h"
 #include "tests/data/WmfRender.h"
 
-#include "data/pictures/CompressorDimensions.h"
-#include "data/pictures/CompressorPhoto.h"
-#include "data/pictures/DimensionSheet.h"
-#include "data/pictures/WmfWriter.h"
+#include "tools/pictures/CompressorDimensions.h"
+#include "tools/pictures/CompressorPhoto.h"
+#include "tools/pictures/DimensionSheet.h"
+#include "tools/pictures/WmfWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/generator/Polygon.h"
+#include "tools/catalogue/Polygon.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/FormParameters.h"
 #include "core/ModuleApplication.h"
-#include "data/generator/TechnicalSheets.h"
+#include "tools/catalogue/TechnicalSheets.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestCatalogue.h"
 
@@ -151,7 +151,7 @@ TEST(TechnicalSheets, ARangeEntryWithoutASheetFieldIsRefusedByName)
     const std::vector<Case> cases{{"KVT-A", "J12", "weight"},      {"KVT-A", "J11", "cylinders"},
                                   {"QX", "Q25H", "rotors"},        {"PQM-B", "B90", "economizer_port"},
                                   {"PQM-GD", "GD60", "oil_charge"}, {"VJ", "7Q2300", "suction"}};
-    std::ifstream in(dataPath("generator/range.json"));
+    std::ifstream in(sampleRangePath());
     const nlohmann::json original = nlohmann::json::parse(in);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
