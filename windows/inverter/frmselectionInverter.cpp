@@ -68,6 +68,9 @@ void frmselectionInverter::loadWindow()
     // lists' handlers.
     ApplyFormParameters(QStringLiteral("frm"), policy().formName, QStringLiteral("populate"), *this);
     ApplyFormParameters(QStringLiteral("frm"), policy().formName, QStringLiteral("Init"), *this);
+    // A superheat mode from the sets puts up the unit captions through its change event, as the
+    // standard window's own start keys do; without one they would stay the design's SI texts.
+    MeasureUnits(MeasureUnit());
     Traduci();
     ConvertInputValues(0, MeasureUnit());
     for (const char* name : {"lstRefrigerants", "lstSeries"}) {

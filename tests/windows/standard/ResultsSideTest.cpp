@@ -17,8 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -100,23 +98,6 @@ protected:
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             rows << list->topLevelItem(i)->data(0, ResultsListRole::Tag).toString();
         return rows;
-    }
-
-    // Statements run on the catalogue copy before the window opens.
-    void changeCatalogue(const QStringList& statements)
-    {
-        {
-            QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("catalogWriter"));
-            writer.setDatabaseName(catalogue.folder().file("db.mdb"));
-            ASSERT_TRUE(writer.open());
-            QSqlQuery query(writer);
-            for (const QString& statement : statements) {
-                ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
-                ASSERT_GT(query.numRowsAffected(), 0) << statement.toStdString();
-            }
-            writer.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("catalogWriter"));
     }
 
     QString folder(const QString& path)
@@ -222,9 +203,9 @@ TEST_F(ResultsSideTest, TabSwitchByCommandKeysAndTheirMarks)
 
 TEST_F(ResultsSideTest, TechnicalSheetFromTheCatalogSetWithPhoto)
 {
-    changeCatalogue({QStringLiteral("INSERT INTO tParametersHead VALUES (900, 'catalog', 'S-M2', 'Eng')"),
-                     QStringLiteral("INSERT INTO tParametersRows VALUES (900, 'picTecnic', 'PictureBox', "
-                                    "'Tag=Start|@cps.startmode;Weight|250 kg|ignored;Plain')")});
+    catalogue.change({QStringLiteral("INSERT INTO tParametersHead VALUES (900, 'catalog', 'S-M2', 'Eng')"),
+                      QStringLiteral("INSERT INTO tParametersRows VALUES (900, 'picTecnic', 'PictureBox', "
+                                     "'Tag=Start|@cps.startmode;Weight|250 kg|ignored;Plain')")});
     QImage photo(40, 30, QImage::Format_RGB32);
     photo.fill(Qt::blue);
     ASSERT_TRUE(photo.save(folder("Images/Photos") + "/s.jpg"));
@@ -327,10 +308,10 @@ TEST_F(ResultsSideTest, PopUpOnlyOnCompressorRowsAndColumnTooltips)
 TEST_F(ResultsSideTest, AStoredColumnOutOfRangeIsToldAtEachBuildAndTheRestIsListed)
 {
     const QString faulty = QStringLiteral("Q0|Capacity|Cooling capacity|kW|99999999999");
-    changeCatalogue({QStringLiteral("UPDATE tParametersRows SET fObjectPropertyValue = replace(fObjectPropertyValue, "
-                                    "'Q0|{results.q0.name}|{results.q0.description}|kW|0', '%1') "
-                                    "WHERE fObjectName = 'lvCps'")
-                         .arg(faulty)});
+    catalogue.change({QStringLiteral("UPDATE tParametersRows SET fObjectPropertyValue = replace(fObjectPropertyValue, "
+                                     "'Q0|{results.q0.name}|{results.q0.description}|kW|0', '%1') "
+                                     "WHERE fObjectName = 'lvCps'")
+                          .arg(faulty)});
     auto window = open<frmSelection>();
     QApplication::setActiveWindow(window.get());
     const std::pair<const char*, std::function<void()>> builds[] = {
