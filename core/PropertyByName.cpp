@@ -167,8 +167,12 @@ bool placeInTwips(QWidget& widget, Edge edge, const QString& text)
             height = twipsToPixels(pixelsToTwips(old.y()) + *twips) - top;
             break;
         }
+        constexpr qint64 intMin = std::numeric_limits<int>::min();
         constexpr qint64 intMax = std::numeric_limits<int>::max();
-        if (width > intMax || height > intMax || left + width > intMax || top + height > intMax)
+        // QRect keeps the far edges as left + width - 1 and top + height - 1: an empty size at
+        // the lowest edge leaves int below as a long one does above.
+        if (width > intMax || height > intMax || left + width > intMax || top + height > intMax
+            || left + width - 1 < intMin || top + height - 1 < intMin)
             return false;
         widget.setGeometry(int(left), int(top), int(width), int(height));
         return true;

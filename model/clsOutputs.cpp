@@ -3,8 +3,6 @@
 #include "core/Numbers.h"
 #include "model/LeadingNumber.h"
 
-#include <QStringList>
-
 #include <memory>
 
 void clsOutputs::add(const QString& Key, const QString& Name, const QString& Description, const QString& UnitMeasure,
@@ -22,14 +20,23 @@ void clsOutputs::add(const QString& Key, const QString& Name, const QString& Des
     items_.add(std::move(output), Key);
 }
 
-void clsOutputs::addDefinitions(const QString& definitionList)
+QStringList clsOutputs::addDefinitions(const QString& definitionList)
 {
+    QStringList faulty;
     if (definitionList.isEmpty())
-        return;
+        return faulty;
     for (const QString& item : definitionList.split(';')) {
         const QStringList fields = item.split('|');
         if (fields.size() < 5)
             continue;
-        add(fields[0], fields[1], fields[2], fields[3], QString(), toInt32(leadingNumber(fields[4])));
+        std::int32_t visibility = 0;
+        try {
+            visibility = toInt32(leadingNumber(fields[4]));
+        } catch (const NumberOverflow&) {
+            faulty.append(item);
+            continue;
+        }
+        add(fields[0], fields[1], fields[2], fields[3], QString(), visibility);
     }
+    return faulty;
 }

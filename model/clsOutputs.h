@@ -4,6 +4,7 @@
 #include "model/clsOutput.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -16,6 +17,8 @@ public:
              const Variant& value, std::int32_t Visibility);
 
     // Fills the list from a definition text "key|name|description|unit|visibility;...".
-    // An item with fewer than five fields names no column and is skipped.
-    void addDefinitions(const QString& definitionList);
+    // An item with fewer than five fields names no column and is skipped. An item whose
+    // visibility code does not fit 32 bits is a fault of the stored list: it is skipped as
+    // well, and the texts of such items are returned for the caller to tell.
+    QStringList addDefinitions(const QString& definitionList);
 };

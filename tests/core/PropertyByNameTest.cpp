@@ -183,6 +183,11 @@ TEST_F(PropertyByNameTest, PlainWidgetsArePlacedInTwips)
         {"Width", "64424509425", false, {INT_MIN, 20, 60, 4}},
         {"Top", "-32212254720", true, {INT_MIN, INT_MIN, 60, 4}},
         {"Height", "64424509425", false, {INT_MIN, INT_MIN, 60, 4}},
+        // an empty size at the lowest edge would put the far edge one below int
+        {"Width", "0", false, {INT_MIN, INT_MIN, 60, 4}},
+        {"Height", "0", false, {INT_MIN, INT_MIN, 60, 4}},
+        {"Width", "15", true, {INT_MIN, INT_MIN, 1, 4}},
+        {"Height", "15", true, {INT_MIN, INT_MIN, 1, 1}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(setPropertyByName(label, c.name, c.text), c.accepted) << c.name << " = " << c.text;

@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,23 @@ public:
         QSettings().clear();
     }
     bool connected() const { return connected_; }
+
+    // Statements run on the copy through a connection of their own, each of them changing rows:
+    // stored data the program's own (read-only) connection then finds.
+    void change(const QStringList& statements) const
+    {
+        {
+            QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("catalogueWriter"));
+            writer.setDatabaseName(folder_.file("db.mdb"));
+            ASSERT_TRUE(writer.open());
+            QSqlQuery query(writer);
+            for (const QString& statement : statements) {
+                ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+                ASSERT_GT(query.numRowsAffected(), 0) << statement.toStdString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("catalogueWriter"));
+    }
     const TestProgramFolder& folder() const { return folder_; }
 
 private:

@@ -212,7 +212,8 @@ QString ResultsListBuilder::cellText(const QString& key, clsCompressor& compress
 ResultsList ResultsListBuilder::build(const ResultsListInput& input, clsSelections* selection, clsOutputs& resultColumns)
 {
     resultColumns = clsOutputs();
-    resultColumns.addDefinitions(input.columnDefinitions);
+    ResultsList list;
+    list.faultyDefinitions = resultColumns.addDefinitions(input.columnDefinitions);
     if (input.measureUnit == 1) {
         for (clsOutput* column : resultColumns) {
             const QString unit = englishUnit(column->Key(), input.degreeSign);
@@ -221,7 +222,6 @@ ResultsList ResultsListBuilder::build(const ResultsListInput& input, clsSelectio
         }
     }
 
-    ResultsList list;
     list.columns.push_back({input.nameColumnText, input.nameColumnText, QString(), NameColumnWidth, false});
     for (const clsOutput* column : resultColumns) {
         if (!isShown(column->Visibility(), input.measureUnit, input.economizerMode))

@@ -40,6 +40,7 @@ struct ResultsList
 {
     std::vector<ResultsColumn> columns; // the name column first
     std::vector<ResultsRow> rows;
+    QStringList faultyDefinitions; // column definitions left out as faults of the stored list
 };
 
 struct ResultsListInput

@@ -6,6 +6,7 @@
 #include "controls/ctlBtn.h"
 #include "controls/ctlGraph.h"
 #include "core/clsApplication.h"
+#include "core/MessageSink.h"
 #include "core/ModuleApplication.h"
 #include "engine/clsSelections.h"
 #include "shell/ImageList16.h"
@@ -148,9 +149,15 @@ void SelectionWindowBase::populateLVCPS(qint32 eGroupBy)
     input.nameColumnText = oApplication().DictionaryRead(QStringLiteral("variables.compressor.name"));
     input.degreeSign = oApplication().DictionaryRead(QStringLiteral("general.variable03"));
     input.redCellText = policy_.redCellText;
-    fillResultsList(*lvCps_, ResultsListBuilder::build(input, Selection.get(), ResultColumns));
+    const ResultsList results = ResultsListBuilder::build(input, Selection.get(), ResultColumns);
+    fillResultsList(*lvCps_, results);
     // No row is selected now: the detail panes must not go on showing the one that was.
     PopulateFrame4();
+    if (!results.faultyDefinitions.isEmpty())
+        MsgBox(QStringLiteral("The catalogue's results list holds column definitions whose visibility code is out of "
+                              "range; the list is shown without them:\n")
+                   + results.faultyDefinitions.join(QLatin1Char('\n')),
+               MessageIcon::Exclamation);
 }
 
 QTreeWidgetItem* SelectionWindowBase::selectedRow() const

@@ -57,8 +57,9 @@ std::optional<QString> UnitCaptionTable::captionFor(const clsVariables& captions
                                                     const QString& key)
 {
     const clsVariable* entry = captions.Item(controlName);
+    // A mode list without a key is read as its mode 0 by the conversions and the run: so is its caption.
     if (entry == nullptr)
-        entry = captions.Item(controlName + QStringLiteral("_K") + key);
+        entry = captions.Item(controlName + QStringLiteral("_K") + (key.isEmpty() ? QStringLiteral("0") : key));
     if (entry == nullptr)
         return std::nullopt;
     return QStringLiteral(" ") + entry->UnitMeasuretext();

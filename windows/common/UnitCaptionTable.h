@@ -26,8 +26,8 @@ public:
 
     static clsVariables build(int measureUnit, const DegreeText& degree = dictionaryDegree);
 
-    // The entry named like the control, else the one named control + "_K" + key (names
-    // compared without regard to case).
+    // The entry named like the control, else the one named control + "_K" + key, an empty key
+    // counting as "0" (names compared without regard to case).
     static std::optional<QString> captionFor(const clsVariables& captions, const QString& controlName,
                                              const QString& key);
 };

@@ -1,6 +1,7 @@
 #include "windows/inverter/frmselectionInverter.h"
 
 #include "controls/AdvanceText.h"
+#include "controls/FieldNumber.h"
 #include "core/FormParameters.h"
 #include "core/KeyTextList.h"
 #include "model/clsProjectConditions.h"
@@ -9,6 +10,8 @@
 #include "windows/common/ReportLines.h"
 #include "windows/inverter/FrequencyBounds.h"
 #include "windows/inverter/InverterSelectionPolicy.h"
+
+#include <cmath>
 
 frmselectionInverter::frmselectionInverter(MainWindowServices& services, QWidget* parent)
     : SelectionWindowBase(inverterSelectionPolicy(), services, parent)
@@ -26,8 +29,10 @@ void frmselectionInverter::txtFrequency_Validate(bool& Cancel)
 
 double frmselectionInverter::frequency() const
 {
-    // A number the field holds reads back through its text, in either decimal separator.
-    return FrequencyBounds::read(field(QStringLiteral("txtFrequency"))->TextValue().toString());
+    // The number itself: its text, written with ".", would read as grouped thousands where ","
+    // is the decimal separator (62.125 as 62125).
+    const std::optional<double> hertz = fieldNumberOf(field(QStringLiteral("txtFrequency"))->TextValue());
+    return hertz && std::isfinite(*hertz) ? *hertz : 0;
 }
 
 void frmselectionInverter::prepareCalculation()
@@ -63,6 +68,9 @@ void frmselectionInverter::loadWindow()
     // lists' handlers.
     ApplyFormParameters(QStringLiteral("frm"), policy().formName, QStringLiteral("populate"), *this);
     ApplyFormParameters(QStringLiteral("frm"), policy().formName, QStringLiteral("Init"), *this);
+    // A superheat mode from the sets puts up the unit captions through its change event, as the
+    // standard window's own start keys do; without one they would stay the design's SI texts.
+    MeasureUnits(MeasureUnit());
     Traduci();
     ConvertInputValues(0, MeasureUnit());
     for (const char* name : {"lstRefrigerants", "lstSeries"}) {

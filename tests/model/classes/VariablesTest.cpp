@@ -159,6 +159,18 @@ TEST(Outputs, DefinitionListEdgeCases)
     EXPECT_EQ(outputs.Item(2)->Name(), "New");
 }
 
+TEST(Outputs, AVisibilityCodeOutOfRangeLeavesItsDefinitionOutAndNamesIt)
+{
+    clsOutputs outputs;
+    const QStringList faulty = outputs.addDefinitions("Q0|Capacity|Cooling capacity|kW|99999999999;Pta|a|b|c|1;"
+                                                      "COP|a|b|c|-2147483649;EER|a|b|c|1e400;CA|a|b|c|2147483647");
+    EXPECT_EQ(faulty, QStringList({"Q0|Capacity|Cooling capacity|kW|99999999999", "COP|a|b|c|-2147483649", "EER|a|b|c|1e400"}));
+    ASSERT_EQ(outputs.Count(), 2);
+    EXPECT_EQ(outputs.Item(1)->Key(), "Pta");
+    EXPECT_EQ(outputs.Item(2)->Visibility(), 2147483647);
+    EXPECT_TRUE(outputs.addDefinitions("Q0|a|b|c|1").isEmpty());
+}
+
 TEST(Outputs, MissingItemsAndRemoval)
 {
     clsOutputs outputs;

@@ -1,3 +1,4 @@
+#include "tests/controls/DecimalSeparator.h"
 #include "tests/windows/inverter/InverterWindowFixture.h"
 
 #include "controls/FieldNumber.h"
@@ -6,7 +7,10 @@
 #include "engine/clsSelections.h"
 #include "model/clsProjectConditions.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QTest>
 
 namespace {
 
@@ -42,6 +46,29 @@ TEST_F(InverterCalculateTest, TheFrequencyReachesTheEngineWithinItsBounds)
             << c.field.toString().toStdString();
         overrideUserDecimalSeparator(std::nullopt);
     }
+}
+
+TEST_F(InverterCalculateTest, AFrequencyTypedWithThreeDecimalsAndACommaIsTheOneCalculated)
+{
+    const DecimalSeparator comma(',');
+    for (const auto& [typed, hertz] : {std::pair{"62,125", 62.125}, {"47,525", 47.525}}) {
+        for (const bool leftFirst : {false, true}) {
+            auto window = open();
+            QApplication::setActiveWindow(window.get());
+            QLineEdit* box = window->field(QStringLiteral("txtFrequency"))->textBox();
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QString::fromLatin1(typed));
+            if (leftFirst)
+                QTest::keyClick(box, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+            ASSERT_NE(window->Selection, nullptr) << typed;
+            EXPECT_EQ(window->Selection->ProjectConditions().InverterFrequency(), static_cast<float>(hertz))
+                << typed << " left first: " << leftFirst;
+            EXPECT_NEAR(value(*window, "txtFrequency"), hertz, 1e-5) << typed << " left first: " << leftFirst;
+        }
+    }
+    EXPECT_TRUE(messages.requests.isEmpty());
 }
 
 TEST_F(InverterCalculateTest, TheRunPassesTheConditionsInSIWithFixedMotorData)

@@ -111,6 +111,33 @@ TEST_F(InverterWindowTest, EnglishUnitsConvertTheConditionsButNotTheFrequency)
     EXPECT_EQ(frequency->UnitCaptionText(), " Hz");
 }
 
+TEST_F(InverterWindowTest, WithoutTheInitSetTheUnitCaptionsFollowTheUnitSystem)
+{
+    catalogue.change({QStringLiteral("DELETE FROM tParametersHead WHERE fTypeKey = 'frmselectionInverter' AND fKey = 'Init'")});
+    struct Expected
+    {
+        const char* measureUnitsKey;
+        double evaporatingDew;
+        const char* temperature;
+        const char* pressure;
+        const char* difference;
+    };
+    const Expected systems[] = {{"0", 2, " °C", " bar abs", " K"}, {"1", 35.6, " °F", " psia", " °F"}};
+    for (const Expected& system : systems) {
+        auto window = open(QString::fromLatin1(system.measureUnitsKey));
+        ASSERT_EQ(window->field(QStringLiteral("cmbSh"))->Key(), "") << "the set is gone";
+        EXPECT_NEAR(value(*window, "txtTED"), system.evaporatingDew, 1e-9);
+        for (const char* name : {"txtTED", "txtTCD", "txtTEM", "txtTCM"})
+            EXPECT_EQ(window->field(QString::fromLatin1(name))->UnitCaptionText(), QString::fromUtf8(system.temperature)) << name;
+        for (const char* name : {"txtPE", "txtPC"})
+            EXPECT_EQ(window->field(QString::fromLatin1(name))->UnitCaptionText(), QString::fromUtf8(system.pressure)) << name;
+        // Superheat without a mode is a difference, as the conversion and the run take it.
+        for (const char* name : {"txtSC", "txtSH"})
+            EXPECT_EQ(window->field(QString::fromLatin1(name))->UnitCaptionText(), QString::fromUtf8(system.difference)) << name;
+        EXPECT_EQ(window->field(QStringLiteral("txtFrequency"))->UnitCaptionText(), " Hz");
+    }
+}
+
 TEST_F(InverterWindowTest, ActivationSetsTheCommandsButNotTheMainWindowsUnits)
 {
     auto window = open(QStringLiteral("1"));

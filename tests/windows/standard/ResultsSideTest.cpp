@@ -15,11 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTabBar>
+#include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -201,17 +203,9 @@ TEST_F(ResultsSideTest, TabSwitchByCommandKeysAndTheirMarks)
 
 TEST_F(ResultsSideTest, TechnicalSheetFromTheCatalogSetWithPhoto)
 {
-    {
-        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("catalogWriter"));
-        writer.setDatabaseName(catalogue.folder().file("db.mdb"));
-        ASSERT_TRUE(writer.open());
-        QSqlQuery query(writer);
-        ASSERT_TRUE(query.exec("INSERT INTO tParametersHead VALUES (900, 'catalog', 'S-M2', 'Eng')"));
-        ASSERT_TRUE(query.exec("INSERT INTO tParametersRows VALUES (900, 'picTecnic', 'PictureBox', "
-                               "'Tag=Start|@cps.startmode;Weight|250 kg|ignored;Plain')"));
-        writer.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("catalogWriter"));
+    catalogue.change({QStringLiteral("INSERT INTO tParametersHead VALUES (900, 'catalog', 'S-M2', 'Eng')"),
+                      QStringLiteral("INSERT INTO tParametersRows VALUES (900, 'picTecnic', 'PictureBox', "
+                                     "'Tag=Start|@cps.startmode;Weight|250 kg|ignored;Plain')")});
     QImage photo(40, 30, QImage::Format_RGB32);
     photo.fill(Qt::blue);
     ASSERT_TRUE(photo.save(folder("Images/Photos") + "/s.jpg"));
@@ -309,6 +303,39 @@ TEST_F(ResultsSideTest, PopUpOnlyOnCompressorRowsAndColumnTooltips)
     QMouseEvent overFirst(QEvent::MouseMove, QPointF(20, firstRow.center().y()), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window->lvCps()->viewport(), &overFirst);
     EXPECT_TRUE(window->lvCps()->toolTip().isEmpty());
+}
+
+TEST_F(ResultsSideTest, AStoredColumnOutOfRangeIsToldAtEachBuildAndTheRestIsListed)
+{
+    const QString faulty = QStringLiteral("Q0|Capacity|Cooling capacity|kW|99999999999");
+    catalogue.change({QStringLiteral("UPDATE tParametersRows SET fObjectPropertyValue = replace(fObjectPropertyValue, "
+                                     "'Q0|{results.q0.name}|{results.q0.description}|kW|0', '%1') "
+                                     "WHERE fObjectName = 'lvCps'")
+                          .arg(faulty)});
+    auto window = open<frmSelection>();
+    QApplication::setActiveWindow(window.get());
+    const std::pair<const char*, std::function<void()>> builds[] = {
+        {"F5",
+         [&] {
+             window->field(QStringLiteral("txtTED"))->textBox()->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+         }},
+        {"unit switch", [&] { window->MeasureUnits(1, true); }},
+        {"group-by change", [&] { window->populateLVCPS(1); }},
+        {"translation", [&] { window->Traduci(); }},
+    };
+    for (const auto& [build, run] : builds) {
+        messages.requests.clear();
+        run();
+        ASSERT_EQ(messages.requests.size(), 1) << build;
+        EXPECT_TRUE(messages.requests[0].text.contains(faulty)) << messages.requests[0].text.toStdString();
+        QStringList keys;
+        for (int c = 0; c < window->lvCps()->columnCount(); ++c)
+            keys << window->lvCps()->headerItem()->data(c, ResultsListRole::Key).toString();
+        EXPECT_FALSE(keys.contains(QStringLiteral("Q0"))) << build;
+        EXPECT_TRUE(keys.contains(QStringLiteral("Pta"))) << build;
+        EXPECT_GT(window->lvCps()->topLevelItemCount(), 1) << build; // a group row and its compressors
+    }
 }
 
 } // namespace
