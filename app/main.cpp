@@ -1,6 +1,7 @@
 #include "app/ProgramWindows.h"
 #include "core/FontSubstitutions.h"
 #include "core/ModuleApplication.h"
+#include "forms/WidgetServices.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     installFontSubstitutions();
+    registerWidgetServices();
     QCoreApplication::setOrganizationName(QStringLiteral("Holmvak"));
     QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUENDRIX_VERSION));

@@ -9,16 +9,19 @@ function(quendrix_library name)
 endfunction()
 
 # One test executable per tested folder: every .cpp in tests/<folder>, run by ctest.
-# quendrix_test(<name> [NO_QT] [LIBS <targets>...])
-# Qt tests share a main that creates the QApplication once (offscreen in CI).
+# quendrix_test(<name> [NO_QT | NO_WIDGETS] [LIBS <targets>...])
+# Qt tests share a main that creates the QApplication once (offscreen in CI); NO_WIDGETS ones
+# run under a QCoreApplication and link no widgets.
 function(quendrix_test name)
-  cmake_parse_arguments(ARG "NO_QT" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_QT;NO_WIDGETS" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(exe test_${name})
   add_executable(${exe} ${sources})
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(ARG_NO_QT)
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} test_support_plain GTest::gmock)
+  elseif(ARG_NO_WIDGETS)
+    target_link_libraries(${exe} PRIVATE ${ARG_LIBS} test_support_core GTest::gmock)
   else()
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} test_support GTest::gmock Qt6::Test)
   endif()
@@ -43,4 +46,20 @@ function(quendrix_bench name)
   add_executable(bench_${name} ${sources})
   set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# The model and the engine run in a process without widgets (a tool, a test under a
+# QCoreApplication): the libraries named here may link only each other, the non-Qt ones and
+# Qt's Core, Gui, Sql and Network.
+# quendrix_require_no_widgets(<target>...)
+function(quendrix_require_no_widgets)
+  set(allowed fluids pdf ${ARGN} Qt6::Core Qt6::Gui Qt6::Sql Qt6::Network nlohmann_json::nlohmann_json Eigen3::Eigen)
+  foreach(target ${ARGN})
+    get_target_property(links ${target} LINK_LIBRARIES)
+    foreach(link ${links})
+      if(NOT link IN_LIST allowed)
+        message(FATAL_ERROR "${target} links ${link}: it must run without widgets")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()

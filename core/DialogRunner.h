@@ -4,8 +4,9 @@
 
 class QDialog;
 
-// Modal windows run through the dialog runner: the program's own calls exec();
-// tests install one that fills in the dialog and closes it without blocking.
+// Modal windows run through the dialog runner: the program's own calls exec() (registered at
+// start-up by the widget library); tests install one that fills in the dialog and closes it
+// without blocking.
 class DialogRunner
 {
 public:

@@ -1,30 +1,19 @@
 #include "core/FileChooser.h"
 
-#include "core/DialogRunner.h"
 #include "core/InstalledService.h"
 
-#include <QFileDialog>
+#include <QtGlobal>
 
 namespace {
 
-class FileDialogChooser final : public FileChooser
+// The file dialog is registered at start-up by the widget library; without it no file is chosen.
+class UnregisteredFileChooser final : public FileChooser
 {
 public:
-    std::optional<ChosenFile> chooseSaveFile(const SaveFileRequest& request) override
+    std::optional<ChosenFile> chooseSaveFile(const SaveFileRequest&) override
     {
-        QFileDialog dialog(request.parent, request.title, request.folder);
-        dialog.setObjectName(QStringLiteral("FileChooserDialog"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-        dialog.setNameFilters(request.filters);
-        if (request.selectedFilter >= 1 && request.selectedFilter <= request.filters.size())
-            dialog.selectNameFilter(request.filters.at(request.selectedFilter - 1));
-        dialog.selectFile(request.fileName);
-        if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return ChosenFile{dialog.selectedFiles().constFirst(),
-                          static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())) + 1};
+        qCritical("a file was asked for before the widget services were registered");
+        return std::nullopt;
     }
 };
 
@@ -32,8 +21,8 @@ public:
 
 FileChooser& fileChooser()
 {
-    static FileDialogChooser programChooser;
-    return installedServiceOr<FileChooser>(programChooser);
+    static UnregisteredFileChooser fallback;
+    return installedServiceOr<FileChooser>(fallback);
 }
 
 FileChooser* installFileChooser(FileChooser* chooser)

@@ -7,8 +7,9 @@
 
 class QWidget;
 
-// Save-file questions go through the file chooser: the program's own shows a file dialog
-// through the dialog runner; tests install one that answers at once.
+// Save-file questions go through the file chooser: the program's own (registered at start-up by
+// the widget library) shows a file dialog through the dialog runner; tests install one that
+// answers at once.
 
 struct SaveFileRequest
 {

@@ -1,56 +1,21 @@
 #include "core/MessageSink.h"
 
-#include "core/DialogRunner.h"
 #include "core/InstalledService.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <cstdio>
 
 namespace {
 
-class QtMessageSink final : public MessageSink
+// Where no widget library registered its message box (a tool or a test under a
+// QCoreApplication), the message goes to the error output and is answered as a box closed
+// with Escape would be.
+class ErrorOutputSink final : public MessageSink
 {
 public:
     MessageAnswer show(const MessageRequest& request) override
     {
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowFlags(fixedDialogFlags());
-        box.setText(request.text);
-        box.setWindowTitle(request.title.isEmpty() ? QCoreApplication::applicationName() : request.title);
-        box.setIcon(qtIcon(request.icon));
-        box.setStandardButtons(qtButtons(request.buttons));
-        switch (box.exec()) {
-        case QMessageBox::Cancel: return MessageAnswer::Cancel;
-        case QMessageBox::Yes: return MessageAnswer::Yes;
-        case QMessageBox::No: return MessageAnswer::No;
-        case QMessageBox::Retry: return MessageAnswer::Retry;
-        default: return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
-        }
-    }
-
-private:
-    static QMessageBox::Icon qtIcon(MessageIcon icon)
-    {
-        switch (icon) {
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Exclamation: return QMessageBox::Warning;
-        case MessageIcon::Critical: return QMessageBox::Critical;
-        case MessageIcon::Question: return QMessageBox::Question;
-        case MessageIcon::None: break;
-        }
-        return QMessageBox::NoIcon;
-    }
-
-    static QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
-    {
-        switch (buttons) {
-        case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-        case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-        case MessageButtons::Ok: break;
-        }
-        return QMessageBox::Ok;
+        std::fprintf(stderr, "%s\n", qPrintable(request.text));
+        return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
 };
 
@@ -58,8 +23,8 @@ private:
 
 MessageSink& messageSink()
 {
-    static QtMessageSink programSink;
-    return installedServiceOr<MessageSink>(programSink);
+    static ErrorOutputSink fallback;
+    return installedServiceOr<MessageSink>(fallback);
 }
 
 MessageSink* installMessageSink(MessageSink* sink)

@@ -24,8 +24,9 @@ public:
     virtual MessageAnswer show(const MessageRequest& request) = 0;
 };
 
-// The sink in use; the program's own shows QMessageBox. Installing nullptr restores it;
-// the sink installed before is handed back, so that a temporary one can put it back.
+// The sink in use: an installed one, else the program's own (a message box, registered at
+// start-up), else the error output. Installing nullptr restores the program's own; the sink
+// installed before is handed back, so that a temporary one can put it back.
 MessageSink& messageSink();
 MessageSink* installMessageSink(MessageSink* sink);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/FormParameters.h"
 #include "core/KeyTextList.h"
 #include "core/clsApplication.h"
 #include "core/clsDatabase.h"

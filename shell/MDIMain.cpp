@@ -11,6 +11,7 @@
 #include "core/MessageSink.h"
 #include "core/ModuleApplication.h"
 #include "core/ProgramFolder.h"
+#include "forms/FormParameters.h"
 #include "shell/BandLayout.h"
 #include "shell/ImageList16.h"
 #include "shell/ListViewHelpers.h"

@@ -1,7 +1,7 @@
 #include "DecimalSeparator.h"
 #include "controls/AdvanceText.h"
-#include "core/FormParameters.h"
-#include "core/PropertyByName.h"
+#include "forms/FormParameters.h"
+#include "forms/PropertyByName.h"
 
 #include <gtest/gtest.h>
 

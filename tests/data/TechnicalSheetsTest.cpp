@@ -1,6 +1,6 @@
 #include "tests/data/CatalogueFixture.h"
 
-#include "core/FormParameters.h"
+#include "forms/FormParameters.h"
 #include "core/ModuleApplication.h"
 #include "tools/catalogue/TechnicalSheets.h"
 #include "tests/support/MessageRecorder.h"

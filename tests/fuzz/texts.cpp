@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "core/ConnectionString.h"
-#include "core/FormParameters.h"
+#include "forms/FormParameters.h"
 #include "core/Numbers.h"
 #include "model/EnvelopeText.h"
 

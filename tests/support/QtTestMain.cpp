@@ -1,29 +1,17 @@
 #include "core/DialogRunner.h"
 #include "core/FileChooser.h"
 #include "core/FontSubstitutions.h"
-#include "core/MessageSink.h"
+#include "forms/WidgetServices.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-// No test may wait for a person: a message box, modal window or file chooser that a
-// test did not expect fails that test and is answered at once.
-class UnexpectedMessage final : public MessageSink
-{
-public:
-    MessageAnswer show(const MessageRequest& request) override
-    {
-        ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
-        return MessageAnswer::Cancel;
-    }
-};
-
+// No test may wait for a person: a modal window or file chooser that a test did not expect
+// fails that test and is answered at once.
 class UnexpectedDialog final : public DialogRunner
 {
 public:
@@ -52,27 +40,19 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Settings and other per-user files go to a test location, never the user's own.
-    QStandardPaths::setTestModeEnabled(true);
+    prepareTestPaths();
     QApplication app(argc, argv);
-    // Each test program keeps its settings apart: ctest runs them side by side, and one
-    // of them damages its store on purpose.
-    const QTemporaryDir settingsFolder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     installFontSubstitutions();
-    QCoreApplication::setOrganizationName(QStringLiteral("Holmvak"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
-    UnexpectedMessage unexpectedMessage;
+    // The program's own services stay reachable for the tests of them (installing nullptr).
+    registerWidgetServices();
+    const TestEnvironment environment;
     UnexpectedDialog unexpectedDialog;
     UnexpectedFileChooser unexpectedFileChooser;
-    installMessageSink(&unexpectedMessage);
     installDialogRunner(&unexpectedDialog);
     installFileChooser(&unexpectedFileChooser);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     installFileChooser(nullptr);
     installDialogRunner(nullptr);
-    installMessageSink(nullptr);
     return result;
 }

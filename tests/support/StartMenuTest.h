@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/clsForms.h"
+#include "forms/clsForms.h"
 #include "shell/MDIMain.h"
 #include "shell/frmMenu.h"
 #include "tests/shell/ScriptedDialogRunner.h"

@@ -3,7 +3,7 @@
 #include "controls/AdvanceText.h"
 #include "controls/Container.h"
 #include "controls/ctlGraph.h"
-#include "core/FormParameters.h"
+#include "forms/FormParameters.h"
 #include "core/ModuleApplication.h"
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"

@@ -4,7 +4,7 @@
 #include "controls/Container.h"
 #include "controls/Splitter.h"
 #include "controls/ctlBtn.h"
-#include "core/FormParameters.h"
+#include "forms/FormParameters.h"
 #include "core/KeyTextList.h"
 #include "core/ModuleApplication.h"
 #include "core/clsApplication.h"

@@ -3,7 +3,7 @@
 #include "controls/AdvanceText.h"
 #include "controls/TwipsGeometry.h"
 #include "controls/ctlGraph.h"
-#include "core/FormParameters.h"
+#include "forms/FormParameters.h"
 #include "core/ModuleApplication.h"
 #include "engine/clsSelections.h"
 #include "model/clsCompressor.h"

@@ -2,7 +2,7 @@
 
 #include "controls/AdvanceText.h"
 #include "controls/Container.h"
-#include "core/FormParameters.h"
+#include "forms/FormParameters.h"
 #include "core/MessageSink.h"
 #include "shell/MainWindowServices.h"
 #include "windows/common/InputConversion.h"

@@ -2,7 +2,7 @@
 
 #include "controls/AdvanceText.h"
 #include "controls/FieldNumber.h"
-#include "core/FormParameters.h"
+#include "forms/FormParameters.h"
 #include "core/KeyTextList.h"
 #include "model/clsProjectConditions.h"
 #include "windows/common/FirstMessageOnly.h"

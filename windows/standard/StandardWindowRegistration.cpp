@@ -1,6 +1,6 @@
 #include "windows/standard/StandardWindowRegistration.h"
 
-#include "model/clsForms.h"
+#include "forms/clsForms.h"
 #include "shell/SelectionWindowFactory.h"
 #include "windows/standard/frmSelection.h"
 

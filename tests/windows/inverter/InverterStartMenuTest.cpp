@@ -9,7 +9,7 @@
 #include "model/clsProjectConditions.h"
 #include "shell/ImageList16.h"
 #include "windows/common/ResultsListRoles.h"
-#include "model/clsForms.h"
+#include "forms/clsForms.h"
 #include "shell/MDIMain.h"
 #include "shell/frmMenu.h"
 #include "windows/inverter/InverterWindowRegistration.h"

@@ -6,7 +6,7 @@
 #include "controls/ctlGraph.h"
 #include "core/clsApplication.h"
 #include "engine/clsSelections.h"
-#include "model/clsForms.h"
+#include "forms/clsForms.h"
 #include "shell/MDIMain.h"
 #include "shell/frmMenu.h"
 #include "windows/common/ResultsListRoles.h"

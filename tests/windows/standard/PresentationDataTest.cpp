@@ -2,7 +2,7 @@
 #include "tests/support/UserGestures.h"
 #include "tests/windows/standard/StandardWindowFixture.h"
 
-#include "core/FormParameters.h"
+#include "forms/FormParameters.h"
 #include "core/clsDatabase.h"
 #include "engine/clsSelections.h"
 #include "model/clsCompressor.h"

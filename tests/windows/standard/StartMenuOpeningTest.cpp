@@ -3,7 +3,7 @@
 #include "tests/support/ShellCatalogue.h"
 #include "tests/support/StartMenuTest.h"
 
-#include "model/clsForms.h"
+#include "forms/clsForms.h"
 #include "shell/MDIMain.h"
 #include "shell/frmMenu.h"
 #include "windows/standard/StandardWindowRegistration.h"

@@ -1,4 +1,4 @@
-#include "core/PropertyByName.h"
+#include "forms/PropertyByName.h"
 #include "core/UserLocale.h"
 
 #include <QAction>

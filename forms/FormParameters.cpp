@@ -1,10 +1,10 @@
-#include "core/FormParameters.h"
+#include "forms/FormParameters.h"
 
 #include "core/DatabaseException.h"
 #include "core/MessageSink.h"
 #include "core/ModuleApplication.h"
-#include "core/PropertyByName.h"
 #include "core/Recordset.h"
+#include "forms/PropertyByName.h"
 
 #include <QStringList>
 

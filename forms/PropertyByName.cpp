@@ -1,4 +1,4 @@
-#include "core/PropertyByName.h"
+#include "forms/PropertyByName.h"
 
 #include "core/Numbers.h"
 #include "core/Twips.h"

@@ -1,4 +1,4 @@
-#include "model/clsForms.h"
+#include "forms/clsForms.h"
 
 #include <memory>
 

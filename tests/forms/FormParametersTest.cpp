@@ -1,5 +1,6 @@
 #include "core/CatalogueAccount.h"
 #include "core/ModuleApplication.h"
+#include "forms/FormParameters.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestCatalogue.h"
 
