@@ -202,8 +202,8 @@ const char* textProperty(const QObject& object)
     return nullptr;
 }
 
-// The original names the parameter sets use, on Qt's own widgets and actions.
-std::optional<bool> setOriginalProperty(QObject& object, const QString& name, const QString& text)
+// The property names the parameter sets use, on Qt's own widgets and actions.
+std::optional<bool> setParameterSetProperty(QObject& object, const QString& name, const QString& text)
 {
     const QString lower = name.toLower();
     if (lower == QLatin1String("caption")) {
@@ -257,7 +257,7 @@ bool setPropertyByName(QObject& object, const QString& name, const QString& text
         return false;
     if (const auto property = ownProperty(object, name))
         return writeProperty(object, *property, text);
-    if (const auto done = setOriginalProperty(object, name, text))
+    if (const auto done = setParameterSetProperty(object, name, text))
         return *done;
     return setDynamicProperty(object, name, text);
 }

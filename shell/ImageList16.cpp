@@ -10,8 +10,8 @@ struct Entry
     const char* file;
 };
 
-// In the order of the original image list; files whose names would clash on a system
-// that ignores case get their own names.
+// In the order keys() lists them; files whose names would clash on a system that ignores case
+// get their own names.
 constexpr Entry entries[] = {
     {"copy", "copy"},
     {"export", "export"},

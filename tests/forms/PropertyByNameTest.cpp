@@ -108,7 +108,7 @@ TEST_F(PropertyByNameTest, ConvertsTextToTheTypeOfTheControlsOwnProperty)
     }
 }
 
-TEST_F(PropertyByNameTest, OriginalNamesReachPlainQtWidgets)
+TEST_F(PropertyByNameTest, ParameterSetNamesReachPlainQtWidgets)
 {
     QWidget window;
     auto* label = new QLabel(&window);
