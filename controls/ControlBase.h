@@ -63,7 +63,6 @@ public:
 
     // Moves the focus here, after the control that has it passed its validation.
     bool SetFocus();
-    void ZOrder() { raise(); }
 
     // The control's own check before the focus leaves it; the host's Validate follows.
     virtual void validateBeforeLeaving(bool& cancel);

@@ -54,7 +54,6 @@ MixtureSaturationCurve::MixtureSaturationCurve(const MixtureModel& m, const Comp
     if (m_intervals.empty())
         throw FluidError(FluidStatus::NoConvergence, "the saturation curve of this mixture could not be traced");
     m_Tmax = m_intervals.back().Thigh;
-    m_pMin = std::exp(lnp(m_Tmin));
     m_pMax = std::exp(lnp(m_Tmax));
 }
 

@@ -15,9 +15,7 @@ class MixtureSaturationCurve {
 public:
     MixtureSaturationCurve(const MixtureModel& model, const Composition& z, SaturationKind kind);
 
-    double Tmin() const { return m_Tmin; }
     double Tmax() const { return m_Tmax; }
-    double pMin() const { return m_pMin; }
     double pMax() const { return m_pMax; }
     // Estimate at T (clamped into the fitted range).
     MixtureSaturationPoint estimateAtT(double T) const;
@@ -33,7 +31,6 @@ private:
     std::vector<Interval> m_intervals;
     double m_Tmin = 0;
     double m_Tmax = 0;
-    double m_pMin = 0;
     double m_pMax = 0;
 
     const Interval& intervalAt(double T) const;

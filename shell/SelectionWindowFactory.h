@@ -15,7 +15,6 @@ public:
     using Creator = std::function<SelectionWindow*(MainWindowServices&)>;
 
     void registerKind(qint32 kind, Creator creator);
-    bool hasKind(qint32 kind) const { return creators_.contains(kind); }
     // A window without a parent, or nullptr.
     SelectionWindow* create(qint32 kind, MainWindowServices& services) const;
 
