@@ -1,6 +1,11 @@
 #include "windows/common/DimensionDrawing.h"
 
+#include "windows/common/MetafilePrescan.h"
+
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QMutex>
+#include <QPainter>
 #include <QSvgRenderer>
 
 #include <libwmf/api.h>
@@ -10,6 +15,14 @@
 #include <vector>
 
 namespace {
+
+// libwmf keeps font and colour state that is not known to be safe across concurrent
+// sessions: one session plays at a time in the whole program.
+QMutex& libraryTurn()
+{
+    static QMutex mutex;
+    return mutex;
+}
 
 // One libwmf session; destroyed on every path, which also frees what the library allocated.
 class WmfSession
@@ -40,9 +53,63 @@ private:
     bool failed_ = false;
 };
 
-// The SVG text of a metafile and its size at 96 dpi; empty on any library error.
-QByteArray playToSvg(const QByteArray& bytes, QSize& size)
+// Where the SVG device writes: kept in memory up to MaximumSvgSize, and the deadline of the
+// play. Past either, the player is told to stop at its next record.
+class BoundedOutput
 {
+public:
+    explicit BoundedOutput(std::chrono::milliseconds playTime) : deadline_(playTime)
+    {
+        stream_.context = this;
+        stream_.sputs = &BoundedOutput::write;
+        stream_.reset = &BoundedOutput::reset;
+    }
+    BoundedOutput(const BoundedOutput&) = delete;
+    BoundedOutput& operator=(const BoundedOutput&) = delete;
+
+    wmfStream* stream() { return &stream_; }
+    bool overflowed() const { return overflowed_; }
+    const QByteArray& text() const { return text_; }
+
+    // libwmf's progress call after each record played: non-zero ends the play.
+    static int stopWanted(void* context, float)
+    {
+        const auto* self = static_cast<const BoundedOutput*>(context);
+        return self->overflowed_ || self->deadline_.hasExpired() ? 1 : 0;
+    }
+
+private:
+    static int write(char* text, void* context)
+    {
+        auto* self = static_cast<BoundedOutput*>(context);
+        const qsizetype length = qsizetype(std::strlen(text));
+        if (self->overflowed_ || self->text_.size() + length > DimensionDrawing::MaximumSvgSize) {
+            self->overflowed_ = true;
+            return EOF;
+        }
+        self->text_.append(text, length);
+        return 0;
+    }
+    static int reset(void* context)
+    {
+        auto* self = static_cast<BoundedOutput*>(context);
+        self->text_.clear();
+        self->overflowed_ = false;
+        return 0;
+    }
+
+    wmfStream stream_{};
+    QByteArray text_;
+    bool overflowed_ = false;
+    QDeadlineTimer deadline_;
+};
+
+// The SVG text of a metafile and its size at 96 dpi; empty on any library error, past the
+// deadline or past the output bound.
+QByteArray playToSvg(const QByteArray& bytes, std::chrono::milliseconds playTime, QSize& size)
+{
+    const QMutexLocker turn(&libraryTurn());
+    BoundedOutput output(playTime);
     WmfSession session;
     if (!session.ok())
         return {};
@@ -59,25 +126,20 @@ QByteArray playToSvg(const QByteArray& bytes, QSize& size)
         return {};
     if (width == 0 || height == 0 || width > DimensionDrawing::MaximumSide || height > DimensionDrawing::MaximumSide)
         return {};
+    wmf_status_function(api, &output, &BoundedOutput::stopWanted);
     wmf_svg_t* device = WMF_SVG_GetData(api);
-    device->out = wmf_stream_create(api, nullptr);
-    if (!device->out)
-        return {};
+    device->out = output.stream();
     device->Description = nullptr;
     device->bbox = box;
     device->width = width;
     device->height = height;
     const wmf_error_t played = wmf_play(api, 0, &box);
-    char* memory = nullptr;
-    unsigned long length = 0;
-    wmf_stream_destroy(api, device->out, &memory, &length);
+    // The session must not reach the stream once it is gone.
     device->out = nullptr;
-    if (played != wmf_E_None || !memory || length == 0)
+    if (played != wmf_E_None || output.overflowed())
         return {};
-    // The stream's memory belongs to the session: copy it before the session ends.
-    QByteArray svg(memory, static_cast<qsizetype>(length));
     size = QSize(static_cast<int>(width), static_cast<int>(height));
-    return svg;
+    return output.text();
 }
 
 } // namespace
@@ -90,13 +152,15 @@ DimensionDrawing DimensionDrawing::load(const QString& path)
     return fromBytes(file.read(MaximumFileSize + 1));
 }
 
-DimensionDrawing DimensionDrawing::fromBytes(const QByteArray& bytes)
+DimensionDrawing DimensionDrawing::fromBytes(const QByteArray& bytes, std::chrono::milliseconds playTime)
 {
     DimensionDrawing drawing;
     if (bytes.isEmpty() || bytes.size() > MaximumFileSize)
         return drawing;
+    if (MetafilePrescan::check(bytes) != MetafilePrescan::Finding::Playable)
+        return drawing;
     QSize size;
-    const QByteArray svg = playToSvg(bytes, size);
+    const QByteArray svg = playToSvg(bytes, playTime, size);
     if (svg.isEmpty())
         return drawing;
     QSvgRenderer renderer(svg);
@@ -106,4 +170,15 @@ DimensionDrawing DimensionDrawing::fromBytes(const QByteArray& bytes)
     drawing.svg_ = svg;
     drawing.size_ = size;
     return drawing;
+}
+
+QImage DimensionDrawing::picture(QSize size) const
+{
+    if (!isReadable() || size.isEmpty())
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(svg_).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
 }
