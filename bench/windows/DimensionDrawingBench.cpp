@@ -42,7 +42,7 @@ QByteArray largestDrawing(bool polylines)
             MetafileWriter::word(points, quint16(i % 1440));
             MetafileWriter::word(points, quint16((i * 7) % 720));
         }
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < 50; ++i)
             writer.record(0x0325, points);
     } else {
         for (int i = 0; i < MetafilePrescan::MaximumRecords - 10; ++i)

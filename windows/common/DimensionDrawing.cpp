@@ -12,7 +12,6 @@
 #include <libwmf/svg.h>
 
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -53,55 +52,77 @@ private:
     bool failed_ = false;
 };
 
-// Where the SVG device writes: kept in memory up to MaximumSvgSize, and the deadline of the
-// play. Past either, the player is told to stop at its next record.
-class BoundedOutput
+// What libwmf reads and writes in one session, and its bounds. The file is given a byte at a
+// time, as the library asks for it both when it scans and when it plays; past the deadline,
+// or once the SVG would pass MaximumSvgSize, every read is an end of file, which ends the
+// scan or the play at its next record. The library takes an end of file between records for
+// the end of the drawing, so whoever plays must ask `exceeded` to tell a refusal from a whole.
+class BoundedSession
 {
 public:
-    explicit BoundedOutput(std::chrono::milliseconds playTime) : deadline_(playTime)
+    BoundedSession(const QByteArray& input, std::chrono::milliseconds playTime) : input_(input), deadline_(playTime)
     {
-        stream_.context = this;
-        stream_.sputs = &BoundedOutput::write;
-        stream_.reset = &BoundedOutput::reset;
+        output_.context = this;
+        output_.sputs = &BoundedSession::write;
+        output_.reset = &BoundedSession::rewind;
     }
-    BoundedOutput(const BoundedOutput&) = delete;
-    BoundedOutput& operator=(const BoundedOutput&) = delete;
+    BoundedSession(const BoundedSession&) = delete;
+    BoundedSession& operator=(const BoundedSession&) = delete;
 
-    wmfStream* stream() { return &stream_; }
-    bool overflowed() const { return overflowed_; }
+    wmf_error_t attachInput(wmfAPI* api) { return wmf_bbuf_input(api, &read, &seek, &tell, this); }
+    wmfStream* output() { return &output_; }
+    bool exceeded() const { return exceeded_; }
     const QByteArray& text() const { return text_; }
 
-    // libwmf's progress call after each record played: non-zero ends the play.
-    static int stopWanted(void* context, float)
-    {
-        const auto* self = static_cast<const BoundedOutput*>(context);
-        return self->overflowed_ || self->deadline_.hasExpired() ? 1 : 0;
-    }
-
 private:
+    // The clock is asked at the first read and once per this many reads after it.
+    static constexpr quint64 ReadsPerClockReading = 4096;
+
+    static int read(void* context)
+    {
+        auto* self = static_cast<BoundedSession*>(context);
+        if (self->reads_++ % ReadsPerClockReading == 0 && self->deadline_.hasExpired())
+            self->exceeded_ = true;
+        if (self->exceeded_ || self->position_ >= self->input_.size())
+            return EOF;
+        return static_cast<unsigned char>(self->input_[self->position_++]);
+    }
+    // As a file: a position past the end is allowed and reads an end of file.
+    static int seek(void* context, long position)
+    {
+        if (position < 0)
+            return -1;
+        static_cast<BoundedSession*>(context)->position_ = position;
+        return 0;
+    }
+    static long tell(void* context)
+    {
+        return static_cast<long>(static_cast<const BoundedSession*>(context)->position_);
+    }
     static int write(char* text, void* context)
     {
-        auto* self = static_cast<BoundedOutput*>(context);
+        auto* self = static_cast<BoundedSession*>(context);
         const qsizetype length = qsizetype(std::strlen(text));
-        if (self->overflowed_ || self->text_.size() + length > DimensionDrawing::MaximumSvgSize) {
-            self->overflowed_ = true;
+        if (self->exceeded_ || self->text_.size() + length > DimensionDrawing::MaximumSvgSize) {
+            self->exceeded_ = true;
             return EOF;
         }
         self->text_.append(text, length);
         return 0;
     }
-    static int reset(void* context)
+    static int rewind(void* context)
     {
-        auto* self = static_cast<BoundedOutput*>(context);
-        self->text_.clear();
-        self->overflowed_ = false;
+        static_cast<BoundedSession*>(context)->text_.clear();
         return 0;
     }
 
-    wmfStream stream_{};
-    QByteArray text_;
-    bool overflowed_ = false;
+    const QByteArray& input_;
+    qsizetype position_ = 0;
+    quint64 reads_ = 0;
     QDeadlineTimer deadline_;
+    wmfStream output_{};
+    QByteArray text_;
+    bool exceeded_ = false;
 };
 
 // The SVG text of a metafile and its size at 96 dpi; empty on any library error, past the
@@ -109,16 +130,15 @@ private:
 QByteArray playToSvg(const QByteArray& bytes, std::chrono::milliseconds playTime, QSize& size)
 {
     const QMutexLocker turn(&libraryTurn());
-    BoundedOutput output(playTime);
+    BoundedSession bounds(bytes, playTime);
     WmfSession session;
     if (!session.ok())
         return {};
     wmfAPI* api = session.api();
-    std::vector<unsigned char> input(bytes.begin(), bytes.end());
-    if (wmf_mem_open(api, input.data(), static_cast<long>(input.size())) != wmf_E_None)
+    if (bounds.attachInput(api) != wmf_E_None)
         return {};
     wmfD_Rect box;
-    if (wmf_scan(api, 0, &box) != wmf_E_None)
+    if (wmf_scan(api, 0, &box) != wmf_E_None || bounds.exceeded())
         return {};
     unsigned int width = 0;
     unsigned int height = 0;
@@ -126,9 +146,8 @@ QByteArray playToSvg(const QByteArray& bytes, std::chrono::milliseconds playTime
         return {};
     if (width == 0 || height == 0 || width > DimensionDrawing::MaximumSide || height > DimensionDrawing::MaximumSide)
         return {};
-    wmf_status_function(api, &output, &BoundedOutput::stopWanted);
     wmf_svg_t* device = WMF_SVG_GetData(api);
-    device->out = output.stream();
+    device->out = bounds.output();
     device->Description = nullptr;
     device->bbox = box;
     device->width = width;
@@ -136,10 +155,10 @@ QByteArray playToSvg(const QByteArray& bytes, std::chrono::milliseconds playTime
     const wmf_error_t played = wmf_play(api, 0, &box);
     // The session must not reach the stream once it is gone.
     device->out = nullptr;
-    if (played != wmf_E_None || output.overflowed())
+    if (played != wmf_E_None || bounds.exceeded())
         return {};
     size = QSize(static_cast<int>(width), static_cast<int>(height));
-    return output.text();
+    return bounds.text();
 }
 
 } // namespace

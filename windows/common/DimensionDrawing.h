@@ -16,14 +16,14 @@ class DimensionDrawing
 public:
     static constexpr qint64 MaximumFileSize = 8 * 1024 * 1024;
     static constexpr int MaximumSide = 20000; // pixels
-    static constexpr qint64 MaximumSvgSize = 16 * 1024 * 1024;
-    static constexpr std::chrono::milliseconds MaximumPlayTime{5000};
+    static constexpr qint64 MaximumSvgSize = 8 * 1024 * 1024;
+    static constexpr std::chrono::milliseconds MaximumPlayTime{3000}; // scanning and playing together
 
     // Reads the file; unreadable when it is missing, empty, above 8 MiB, beyond the bounds of
     // MetafilePrescan, not a metafile libwmf can play within MaximumPlayTime, or when its SVG
     // is empty, invalid, larger than MaximumSvgSize or absurdly large a picture.
     static DimensionDrawing load(const QString& path);
-    // The same from the file's bytes; `playTime` bounds libwmf's playing.
+    // The same from the file's bytes; `playTime` bounds libwmf's work on them.
     static DimensionDrawing fromBytes(const QByteArray& bytes, std::chrono::milliseconds playTime = MaximumPlayTime);
 
     bool isReadable() const { return !svg_.isEmpty(); }

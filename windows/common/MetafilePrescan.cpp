@@ -2,7 +2,6 @@
 
 #include <QtEndian>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -10,6 +9,7 @@ namespace {
 constexpr quint32 PlaceableKey = 0x9AC6CDD7;
 constexpr qint64 PlaceableHeaderBytes = 22;
 constexpr qint64 HeaderBytes = 18;
+constexpr qint64 MaximumRecordField = 12; // in the header, in words
 constexpr qint64 RecordHeaderBytes = 6; // size in words (32 bits), function (16 bits)
 
 enum Function : quint16 {
@@ -43,8 +43,7 @@ qint64 bitmapOffsetWords(quint16 function, qint64 parameterWords)
 }
 
 // The bitmap as the player reads it: the header's size decides its layout; the palette has as
-// many entries as the header claims (at most 2^bits for up to 8 bits per pixel) and is read
-// from the record; the pixel rows are allocated from the width and height (the record's own
+// many entries as the header claims and is read from the record; the pixel rows are allocated from the width and height (the record's own
 // for SETDIBTODEV when not 0, each taken as 16 bits) before anything is decoded into them.
 Finding checkBitmap(const char* dib, qint64 available, quint16 recordWidth, quint16 recordHeight)
 {
@@ -74,8 +73,7 @@ Finding checkBitmap(const char* dib, qint64 available, quint16 recordWidth, quin
         compression = dword(dib + 16);
         colours = dword(dib + 32);
     }
-    if (bitsPerPixel <= 8)
-        colours = std::min<qint64>(colours, qint64(1) << bitsPerPixel);
+    // Some versions of the player cap the count at 2^bits, others take it as it stands.
     if (headerSize + colours * entryBytes > available)
         return Finding::BadBitmap;
 
@@ -93,9 +91,12 @@ MetafilePrescan::Finding MetafilePrescan::check(const QByteArray& bytes)
     const char* data = bytes.constData();
     const qint64 size = bytes.size();
     qint64 position = size >= 4 && dword(data) == PlaceableKey ? PlaceableHeaderBytes : 0;
-    position += HeaderBytes;
-    if (position > size)
+    if (position + HeaderBytes > size)
         return Finding::Truncated;
+    // The player sets aside room for the largest record the header names, up to 4 GiB.
+    if (qint64(dword(data + position + MaximumRecordField)) * 2 > size)
+        return Finding::Truncated;
+    position += HeaderBytes;
 
     int records = 0;
     int savedStates = 0;

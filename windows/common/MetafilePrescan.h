@@ -17,7 +17,7 @@ public:
 
     enum class Finding {
         Playable,
-        Truncated,       // a header or record runs past the end, or a record is shorter than its own header
+        Truncated,       // a header or record runs past the end (or says it does), or a record is shorter than its own header
         TooManyRecords,
         SavedStatesTooDeep,
         BadBitmap,       // a bitmap header or palette that its record cannot hold

@@ -133,6 +133,8 @@ TEST(DimensionDrawing, HostileRecordStreamsAreRefusedBeforePlaying)
     beyondItsEnd.chop(6);        // the end record
     MetafileWriter::dword(beyondItsEnd, 40);
     MetafileWriter::word(beyondItsEnd, LineTo);
+    QByteArray hugeLargestRecord = standardPicture();
+    hugeLargestRecord.replace(22 + 12, 4, "\xff\xff\xff\x7f"); // in the header, after the placeable one
     MetafileWriter longEndRecord = picture(); // the player takes an end function with parameters for any record
     longEndRecord.record(0x0000, {0});
     for (int i = 0; i <= MetafilePrescan::MaximumSavedStates; ++i)
@@ -144,8 +146,10 @@ TEST(DimensionDrawing, HostileRecordStreamsAreRefusedBeforePlaying)
         {"40,000 SaveDC", withRecords(SaveDC, {}, 40000), Finding::SavedStatesTooDeep},
         {"SaveDC past a long end record", longEndRecord.finish(1440, 720, 1440), Finding::SavedStatesTooDeep},
         {"a record past the end of the file", beyondItsEnd, Finding::Truncated},
+        {"a largest record of 4 GiB", hugeLargestRecord, Finding::Truncated},
         {"0x7fffffff palette colours", stretchedBitmap(2, 2, 24, 0x7fffffff, 16), Finding::BadBitmap},
         {"a palette longer than its record", stretchedBitmap(2, 2, 8, 256, 16), Finding::BadBitmap},
+        {"more palette colours than the bits can tell", stretchedBitmap(2, 2, 1, 0x7f7f0000, 16), Finding::BadBitmap},
         {"a bitmap header shorter than its fields", stretchedBitmap(2, 2, 24, 0, 16, 20), Finding::BadBitmap},
         {"65535 x 65535 pixels", stretchedBitmap(65535, 65535, 24, 0, 16), Finding::BitmapTooLarge},
         {"65535 bits per pixel", stretchedBitmap(2000, 2000, 65535, 0, 16), Finding::BitmapTooLarge},
@@ -193,7 +197,7 @@ TEST(DimensionDrawing, PlayingStopsAtItsTimeAndOutputBounds)
         MetafileWriter::word(points, quint16((i * 7) % 720));
     }
     MetafileWriter writer = picture();
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 60; ++i)
         writer.record(Polyline, points);
     const QByteArray wordy = writer.finish(1440, 720, 1440);
     ASSERT_EQ(MetafilePrescan::check(wordy), Finding::Playable);
