@@ -43,8 +43,9 @@ qint64 bitmapOffsetWords(quint16 function, qint64 parameterWords)
 }
 
 // The bitmap as the player reads it: the header's size decides its layout; the palette has as
-// many entries as the header claims and is read from the record; the pixel rows are allocated from the width and height (the record's own
-// for SETDIBTODEV when not 0, each taken as 16 bits) before anything is decoded into them.
+// many entries as the header claims and is read from the record; the pixel rows are allocated
+// from the width and height (the record's own for SETDIBTODEV when not 0, each taken as 16
+// bits) before anything is decoded into them.
 Finding checkBitmap(const char* dib, qint64 available, quint16 recordWidth, quint16 recordHeight)
 {
     if (available < 4)
