@@ -4,7 +4,7 @@
 #include "core/ModuleApplication.h"
 #include "core/ProgramFolder.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -38,7 +38,10 @@ void connectProgramCatalogue()
     static int argc = 1;
     static char name[] = "quendrix";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
+    // A GUI application, as the program's: benchmarks that draw need its fonts.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(argc, argv);
     static StandardErrorSink sink;
     static QTemporaryDir lockFolder;
     static const bool started = [] {

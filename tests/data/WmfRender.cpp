@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QPainter>
-#include <QSvgRenderer>
 
 QImage renderWmf(const QByteArray& bytes)
 {
@@ -13,8 +12,7 @@ QImage renderWmf(const QByteArray& bytes)
         return {};
     QImage image(drawing.naturalSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    QSvgRenderer(drawing.svg()).render(&painter);
+    QPainter(&image).drawImage(0, 0, drawing.picture(drawing.naturalSize()));
     return image;
 }
 

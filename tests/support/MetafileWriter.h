@@ -6,30 +6,57 @@
 #include <algorithm>
 #include <initializer_list>
 
-// A placeable metafile of `width` x `height` units at `unitsPerInch`: a thin frame around
-// the whole picture and one thick black horizontal line across at height `lineY`.
+// Writes placeable metafiles: `write` the standard test picture, or add its records and any
+// others and `finish` them into a file.
 class MetafileWriter
 {
 public:
+    // `width` x `height` units at `unitsPerInch`: a thin frame around the whole picture and
+    // one thick black horizontal line across at height `lineY`.
     QByteArray write(qint16 width, qint16 height, quint16 unitsPerInch, qint16 lineY)
     {
-        QByteArray body;
-        record(body, 0x020B, {0, 0});                // SETWINDOWORG y, x
-        record(body, 0x020C, {height, width});       // SETWINDOWEXT y, x
-        record(body, 0x02FA, {0, 1, 0, 0, 0});       // CREATEPENINDIRECT solid, width 1, black
-        record(body, 0x012D, {0});                   // SELECTOBJECT 0
-        record(body, 0x041B, {height, width, 0, 0}); // RECTANGLE bottom, right, top, left
-        record(body, 0x02FA, {0, 40, 0, 0, 0});      // CREATEPENINDIRECT solid, width 40, black
-        record(body, 0x012D, {1});                   // SELECTOBJECT 1
-        record(body, 0x0214, {lineY, 0});            // MOVETO y, x
-        record(body, 0x0213, {lineY, width});        // LINETO y, x
-        record(body, 0x0000, {});                    // EOF
+        return frameAndLine(width, height, lineY).finish(width, height, unitsPerInch);
+    }
+    MetafileWriter& frameAndLine(qint16 width, qint16 height, qint16 lineY)
+    {
+        record(0x020B, {0, 0});                // SETWINDOWORG y, x
+        record(0x020C, {height, width});       // SETWINDOWEXT y, x
+        record(0x02FA, {0, 1, 0, 0, 0});       // CREATEPENINDIRECT solid, width 1, black
+        record(0x012D, {0});                   // SELECTOBJECT 0
+        record(0x041B, {height, width, 0, 0}); // RECTANGLE bottom, right, top, left
+        record(0x02FA, {0, 40, 0, 0, 0});      // CREATEPENINDIRECT solid, width 40, black
+        record(0x012D, {1});                   // SELECTOBJECT 1
+        record(0x0214, {lineY, 0});            // MOVETO y, x
+        return record(0x0213, {lineY, width}); // LINETO y, x
+    }
 
+    MetafileWriter& record(quint16 function, std::initializer_list<qint16> parameters)
+    {
+        QByteArray bytes;
+        for (qint16 p : parameters)
+            word(bytes, static_cast<quint16>(p));
+        return record(function, bytes);
+    }
+    // Parameters given as bytes (an even number of them), such as a bitmap.
+    MetafileWriter& record(quint16 function, const QByteArray& parameters)
+    {
+        const quint32 size = 3 + static_cast<quint32>(parameters.size() / 2);
+        maxRecord_ = std::max(maxRecord_, size);
+        dword(body_, size);
+        word(body_, function);
+        body_.append(parameters);
+        return *this;
+    }
+
+    // The records so far and the end record, behind the placeable and the metafile header.
+    QByteArray finish(qint16 width, qint16 height, quint16 unitsPerInch)
+    {
+        record(0x0000, std::initializer_list<qint16>{}); // EOF
         QByteArray header;
         word(header, 1);                             // memory metafile
         word(header, 9);                             // header words
         word(header, 0x0300);
-        dword(header, static_cast<quint32>((18 + body.size()) / 2));
+        dword(header, static_cast<quint32>((18 + body_.size()) / 2));
         word(header, 2);                             // objects
         dword(header, maxRecord_);
         word(header, 0);
@@ -45,10 +72,9 @@ public:
         for (int i = 0; i < 20; i += 2)
             checksum ^= qFromLittleEndian<quint16>(placeable.constData() + i);
         word(placeable, checksum);
-        return placeable + header + body;
+        return placeable + header + body_;
     }
 
-private:
     static void word(QByteArray& out, quint16 v)
     {
         char bytes[2];
@@ -61,14 +87,8 @@ private:
         qToLittleEndian(v, bytes);
         out.append(bytes, 4);
     }
-    void record(QByteArray& out, quint16 function, std::initializer_list<qint16> parameters)
-    {
-        const quint32 size = 3 + static_cast<quint32>(parameters.size());
-        maxRecord_ = std::max(maxRecord_, size);
-        dword(out, size);
-        word(out, function);
-        for (qint16 p : parameters)
-            word(out, static_cast<quint16>(p));
-    }
+
+private:
+    QByteArray body_;
     quint32 maxRecord_ = 0;
 };

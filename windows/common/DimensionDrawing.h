@@ -1,27 +1,36 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
-// A dimension drawing (a Windows metafile) turned into SVG by libwmf, ready for a
-// QSvgRenderer. Anything that cannot be read whole gives an unreadable drawing, never a
-// failure the caller has to catch.
+#include <chrono>
+
+// A dimension drawing (a Windows metafile) turned into SVG by libwmf. Anything that cannot be
+// read whole, or that would cost more than any real drawing does, gives an unreadable drawing,
+// never a failure the caller has to catch. Safe to use from any thread: the library's sessions
+// take turns.
 class DimensionDrawing
 {
 public:
     static constexpr qint64 MaximumFileSize = 8 * 1024 * 1024;
     static constexpr int MaximumSide = 20000; // pixels
+    static constexpr qint64 MaximumSvgSize = 8 * 1024 * 1024;
+    static constexpr std::chrono::milliseconds MaximumPlayTime{3000}; // scanning and playing together
 
-    // Reads the file; unreadable when it is missing, empty, above 8 MiB, not a metafile
-    // libwmf can play, or when its SVG is empty, invalid or absurdly large.
+    // Reads the file; unreadable when it is missing, empty, above 8 MiB, beyond the bounds of
+    // MetafilePrescan, not a metafile libwmf can play within MaximumPlayTime, or when its SVG
+    // is empty, invalid, larger than MaximumSvgSize or absurdly large a picture.
     static DimensionDrawing load(const QString& path);
-    // The same from the file's bytes.
-    static DimensionDrawing fromBytes(const QByteArray& bytes);
+    // The same from the file's bytes; `playTime` bounds libwmf's work on them.
+    static DimensionDrawing fromBytes(const QByteArray& bytes, std::chrono::milliseconds playTime = MaximumPlayTime);
 
     bool isReadable() const { return !svg_.isEmpty(); }
     const QByteArray& svg() const { return svg_; }
     QSize naturalSize() const { return size_; } // pixels at 96 dpi
+    // The whole drawing scaled into `size` pixels, on a transparent ground; null when unreadable.
+    QImage picture(QSize size) const;
 
 private:
     QByteArray svg_;

@@ -1,3 +1,4 @@
+#include "tests/support/DrawingSettled.h"
 #include "tests/support/StartMenuTest.h"
 #include "tests/support/UserGestures.h"
 #include "tests/windows/standard/StandardWindowFixture.h"
@@ -153,6 +154,7 @@ TEST_F(PresentationEndToEndTest, EveryR134ACompressorShowsItsSheetPhotoAndDrawin
                 << what << ": " << photo.filePath().toStdString();
 
             clickTab(*window->TabStrip(), QStringLiteral("dimension"));
+            ASSERT_TRUE(drawingSettled(*drawing)) << what;
             EXPECT_EQ(drawing->hasPicture(), pictured) << what;
             EXPECT_TRUE(drawing->note().isEmpty()) << what << ": " << drawing->note().toStdString();
             ++compressors;

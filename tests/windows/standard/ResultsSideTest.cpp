@@ -4,6 +4,7 @@
 #include "controls/ctlGraph.h"
 #include "engine/clsSelections.h"
 #include "tests/support/CraftedCompressor.h"
+#include "tests/support/DrawingSettled.h"
 #include "tests/support/MetafileWriter.h"
 #include "windows/common/DimensionView.h"
 #include "windows/common/ResultsListRoles.h"
@@ -147,8 +148,10 @@ TEST_F(ResultsSideTest, AGroupRowEmptiesThePanesButTheDrawing)
     window->MnuPopUp(QStringLiteral("dimension"));
     click(*window, GoodKey);
     auto* picDimension = child<DimensionView>(*window, "picDimension");
+    ASSERT_TRUE(drawingSettled(*picDimension));
     EXPECT_TRUE(picDimension->hasPicture()); // the series' drawing for a model without its own
     click(*window, ErrorKey);
+    ASSERT_TRUE(drawingSettled(*picDimension));
     EXPECT_TRUE(picDimension->hasPicture());
 
     window->MnuPopUp(QStringLiteral("messages"));
@@ -163,6 +166,7 @@ TEST_F(ResultsSideTest, AGroupRowEmptiesThePanesButTheDrawing)
     QFile(dimensions + "/S.wmf").resize(30);
     window->MnuPopUp(QStringLiteral("dimension"));
     click(*window, GoodKey);
+    ASSERT_TRUE(drawingSettled(*picDimension));
     EXPECT_FALSE(picDimension->hasPicture());
     EXPECT_EQ(picDimension->note(), oApplication().DictionaryRead("frmselection.picdimension.unreadable") + " S.wmf");
     EXPECT_TRUE(messages.requests.isEmpty());

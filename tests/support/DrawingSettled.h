@@ -1,0 +1,11 @@
+#pragma once
+
+#include "windows/common/DimensionView.h"
+
+#include <QTest>
+
+// Lets the event loop run until the pane has read and drawn what it was last asked for.
+inline bool drawingSettled(const DimensionView& view)
+{
+    return QTest::qWaitFor([&view] { return !view.isLoading(); }, 60000);
+}
