@@ -4,8 +4,8 @@
 #include "core/ModuleApplication.h"
 #include "core/ProgramFolder.h"
 
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -38,10 +38,15 @@ void connectProgramCatalogue()
     static int argc = 1;
     static char name[] = "quendrix";
     static char* argv[] = {name, nullptr};
-    // A GUI application, as the program's: benchmarks that draw need its fonts.
+#ifdef QUENDRIX_BENCH_DRAWS
+    // Benchmarks that draw need the fonts of a GUI application.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication application(argc, argv);
+#else
+    // The engine runs without a GUI, as in a tool or a service.
+    static QCoreApplication application(argc, argv);
+#endif
     static StandardErrorSink sink;
     static QTemporaryDir lockFolder;
     static const bool started = [] {
