@@ -30,6 +30,10 @@ Frmsplash::Frmsplash(std::chrono::milliseconds wait)
     QPalette grey = lblVersion_->palette();
     grey.setColor(QPalette::WindowText, QColor(0xC8, 0xC8, 0xC8));
     lblVersion_->setPalette(grey);
+    // The design's box runs past the picture's foot, which cut the text's lower part: the box
+    // is as high as the text and ends inside the picture.
+    const int textHeight = lblVersion_->fontMetrics().height();
+    lblVersion_->setGeometry(lblVersion_->x(), picture1_->height() - textHeight - 2, lblVersion_->width(), textHeight);
 
     lblAlphaVersion_ =
         boldTahomaLabel(QStringLiteral("lblAlphaVersion"), QStringLiteral("Alpha version"), 27.75, {360, 2160, 3975, 735}, picture1_);
