@@ -100,9 +100,11 @@ TEST_F(CalculateTest, OptionKeysGiveTheMachineConditions)
         int voltage;
         int hz;
         int rpm;
+        int size;
     } cases[] = {
-        {"DNR-H", "cmbMotorRPM", "2900", 400, 50, 2900},
-        {"KVT-A", "cmbMotorVoltage", "460_60", 460, 60, 1450},
+        {"DNR-H", "cmbMotorRPM", "2900", 400, 50, 2900, -1},
+        {"KVT-A", "cmbMotorVoltage", "460_60", 460, 60, 1450, -1},
+        {"KVT-A", "cmbMotorSize", "0", 400, 50, 1450, 0},
     };
     for (const auto& c : cases) {
         auto window = openCalculating();
@@ -110,12 +112,12 @@ TEST_F(CalculateTest, OptionKeysGiveTheMachineConditions)
         choose(*window, QString::fromLatin1(c.list), QString::fromLatin1(c.key));
         window->lnkCalculate_Click();
         const clsProjectConditions& conditions = window->Selection->ProjectConditions();
-        EXPECT_EQ(conditions.MotorVoltage(), c.voltage) << c.series;
-        EXPECT_EQ(conditions.MotorHz(), c.hz) << c.series;
-        EXPECT_EQ(conditions.MotorRPM(), c.rpm) << c.series;
-        EXPECT_EQ(conditions.StepCapacity(), 100) << c.series;
-        EXPECT_EQ(conditions.MotorSize(), -1) << c.series;
-        EXPECT_EQ(conditions.OilCoolingCalculateMode(), 1) << c.series;
+        EXPECT_EQ(conditions.MotorVoltage(), c.voltage) << c.list;
+        EXPECT_EQ(conditions.MotorHz(), c.hz) << c.list;
+        EXPECT_EQ(conditions.MotorRPM(), c.rpm) << c.list;
+        EXPECT_EQ(conditions.StepCapacity(), 100) << c.list;
+        EXPECT_EQ(conditions.MotorSize(), c.size) << c.list;
+        EXPECT_EQ(conditions.OilCoolingCalculateMode(), 1) << c.list;
     }
 }
 
