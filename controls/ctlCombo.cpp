@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionSizeGrip>
 
 namespace {
 
@@ -28,7 +30,6 @@ ctlCombo::ctlCombo(const QString& name, QWidget* parent)
     lv_->setFont(font);
     setFocusProxy(lv_);
     picresize_->setCursor(Qt::SizeFDiagCursor);
-    picresize_->setAutoFillBackground(true);
     picresize_->setFocusPolicy(Qt::NoFocus);
     lv_->installEventFilter(this);
     lv_->viewport()->installEventFilter(this);
@@ -223,6 +224,16 @@ bool ctlCombo::handleKeyRelease(const QKeyEvent& event)
     }
 }
 
+void ctlCombo::paintGrip()
+{
+    // The platform's size grip over the list's corner, not a filled square.
+    QPainter painter(picresize_);
+    QStyleOptionSizeGrip option;
+    option.initFrom(picresize_);
+    option.corner = Qt::BottomRightCorner;
+    picresize_->style()->drawControl(QStyle::CE_SizeGrip, &option, &painter, picresize_);
+}
+
 void ctlCombo::dragGrip(const QMouseEvent& event)
 {
     const QPointF position = event.position() * TwipsPerPixel;
@@ -267,6 +278,11 @@ bool ctlCombo::eventFilter(QObject* watched, QEvent* event)
         if (watched == picresize_)
             dragGrip(*static_cast<QMouseEvent*>(event));
         return false;
+    case QEvent::Paint:
+        if (watched != picresize_)
+            return false;
+        paintGrip();
+        return true;
     default:
         return false;
     }

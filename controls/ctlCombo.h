@@ -46,6 +46,7 @@ private:
     void setTick(QListWidgetItem* item, bool ticked);
     bool handleKeyRelease(const QKeyEvent& event);
     void dragGrip(const QMouseEvent& event);
+    void paintGrip();
 
     QListWidget* lv_;
     QWidget* picresize_;

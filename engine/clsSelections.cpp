@@ -91,6 +91,7 @@ void clsSelections::Selection(std::shared_ptr<clsProjectConditions> oProjectCond
         std::shared_ptr<clsCompressor> compressor
             = loadCompressor(database, conditions, rows.value(QStringLiteral("fRefrigerantID")).toString(),
                              rows.value(QStringLiteral("fSerieID")).toString(),
+                             rows.value(QStringLiteral("fSequence")).toString(),
                              rows.value(QStringLiteral("fModelID")).toString(), economizer);
         add(std::move(compressor));
     }
@@ -101,7 +102,8 @@ void clsSelections::Selection(std::shared_ptr<clsProjectConditions> oProjectCond
 std::shared_ptr<clsCompressor> clsSelections::loadCompressor(clsDatabase& database,
                                                              const clsProjectConditions& conditions,
                                                              const QString& refrigerant, const QString& serie,
-                                                             const QString& model, bool economizer)
+                                                             const QString& sequence, const QString& model,
+                                                             bool economizer)
 {
     auto compressor = std::make_shared<clsCompressor>();
     QString step = QStringLiteral("capacity step");
@@ -113,11 +115,14 @@ std::shared_ptr<clsCompressor> clsSelections::loadCompressor(clsDatabase& databa
         step = QStringLiteral("supply voltage");
         compressor->Motor().setVoltage(toInt32(conditions.MotorVoltage()));
     } catch (const std::exception& failure) {
-        // The user sees every other compressor calculated and this one with the fault.
+        // The user sees every other compressor calculated and this one with the fault, under
+        // a whole key: the results list sorts it among the others by that key.
         if (compressor->Refrigerant().isEmpty())
             compressor->setRefrigerant(refrigerant);
         if (compressor->Serie().isEmpty())
             compressor->setSerie(serie);
+        if (compressor->Sequence().isEmpty())
+            compressor->setSequence(sequence);
         if (compressor->Model().isEmpty())
             compressor->setModel(model);
         // A fault in the user's input names that input rather than the loading step.

@@ -99,7 +99,7 @@ private:
     void Timeout_Timeout();
     std::shared_ptr<clsCompressor> loadCompressor(clsDatabase& database, const clsProjectConditions& conditions,
                                                   const QString& refrigerant, const QString& serie,
-                                                  const QString& model, bool economizer);
+                                                  const QString& sequence, const QString& model, bool economizer);
 
     std::shared_ptr<CompressorList> list_;
     std::int32_t cursor_ = 0;

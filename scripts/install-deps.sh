@@ -21,6 +21,7 @@ packages=(
   qpdf poppler-utils xvfb xauth
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   libwmf-dev
+  qt6-translations-l10n
 )
 
 missing=()

@@ -51,6 +51,10 @@ void Frmsplash::showEvent(QShowEvent* event)
 void Frmsplash::Form_Activate()
 {
     lblVersion_->setText(programVersionText());
+    // The design's box runs past the picture's foot, which cut the text's lower part: the box
+    // is as high as the text in its final font and ends inside the picture.
+    const int textHeight = lblVersion_->sizeHint().height();
+    lblVersion_->setGeometry(lblVersion_->x(), picture1_->height() - textHeight - 2, lblVersion_->width(), textHeight);
     resize(picture1_->size());
     centreOnScreen(*this);
 

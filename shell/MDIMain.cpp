@@ -15,6 +15,7 @@
 #include "shell/BandLayout.h"
 #include "shell/ImageList16.h"
 #include "shell/ListViewHelpers.h"
+#include "shell/QtTranslations.h"
 #include "shell/SelectionWindow.h"
 #include "shell/VersionText.h"
 #include "shell/WheelForwarding.h"
@@ -442,6 +443,7 @@ void MDIMain::Load()
 void MDIMain::populateDictionary(const QString& language)
 {
     oApplication().populateDictionary(QStringLiteral("en-EN"), language);
+    useQtTranslations(language);
 }
 
 void MDIMain::Traduci()
@@ -938,7 +940,8 @@ void MDIMain::picBand1_Resize()
 
 void MDIMain::CmbBox(AdvanceText& obj)
 {
-    if (ctlCombo1_->Tag().trimmed().toLower() == obj.Name().trimmed().toLower()) {
+    // Only an open list closes: after a choice has closed it, one click opens it again.
+    if (ctlCombo1_->isVisible() && ctlCombo1_->Tag().trimmed().toLower() == obj.Name().trimmed().toLower()) {
         ctlCombo1_->setTag(QString());
         ctlCombo1_->setVisible(false);
         return;

@@ -7,6 +7,7 @@
 #include "shell/formHide.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -140,6 +141,16 @@ void frmpG::Timer1_Timer()
     labelDots_->setText(dots.size() == 3 ? QString() : QString(dots.size() + 1, QLatin1Char('.')));
     if (loaded_)
         timer1_.start();
+}
+
+void frmpG::closeEvent(QCloseEvent* event)
+{
+    if (!loaded_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    btnAbort_Click();
 }
 
 void frmpG::btnAbort_Click()

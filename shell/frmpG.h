@@ -41,6 +41,11 @@ public:
     void Timer1_Timer();
     void btnAbort_Click();
 
+protected:
+    // The window manager's close (Alt+F4) during a run asks for the abort; only the
+    // Calculate action unloads the window.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void restoreDesign();
 

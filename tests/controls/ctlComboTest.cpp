@@ -203,6 +203,13 @@ TEST_F(ctlComboTest, GripResizesDownToItsOwnSize)
     open(StepCapacity, QString());
     QWidget* grip = combo->grip();
     EXPECT_EQ(grip->geometry(), pixelRect({3990 - 240, 2220 - 240, 240, 240}));
+    // A grip over the list's corner, not a square of the window's grey.
+    const QImage corner = combo->grab(grip->geometry()).toImage();
+    int listPixels = 0;
+    for (int y = 0; y < corner.height(); ++y)
+        for (int x = 0; x < corner.width(); ++x)
+            listPixels += corner.pixelColor(x, y) == combo->list()->palette().color(QPalette::Base);
+    EXPECT_GT(listPixels, corner.width() * corner.height() / 2);
     QTest::mousePress(grip, Qt::LeftButton, {}, QPoint(8, 8));
     QTest::mouseMove(grip, QPoint(28, 18)); // 420 and 270 twips: + 300 and + 150
     EXPECT_EQ(combo->Width(), 3990 + 420 - 120);

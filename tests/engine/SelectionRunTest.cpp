@@ -152,6 +152,7 @@ TEST_F(SelectionRun, FaultyCatalogueDataStayInTheListWithTheirFault)
     EXPECT_EQ(fault.Name(), "Error...");
     EXPECT_TRUE(fault.Detail().startsWith("catalogue data: ")) << fault.Detail().toStdString();
     EXPECT_EQ(broken->Variables().Count(), 0);
+    EXPECT_EQ(broken->Key(), "R134A-TSTX-040-BROKEN"); // sorted by the same key as the others
     // The others are calculated.
     EXPECT_TRUE(selections.Item(3)->Variables().Exist("Q0"));
     EXPECT_EQ(names(selections.Item(2)->Messages().Error()), keys({"33"}));

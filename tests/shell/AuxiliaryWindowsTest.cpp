@@ -37,6 +37,11 @@ TEST(SplashTest, ShowsTheVersionSizesCentresAndWaits)
     EXPECT_TRUE(splash.hasWaited());
     EXPECT_GE(clock.elapsed(), 50);
     EXPECT_EQ(splash.lblVersion()->text(), "1.0.12");
+    // The version whole, inside the picture.
+    const QRect version = splash.lblVersion()->geometry();
+    EXPECT_TRUE(splash.Picture1()->rect().contains(version));
+    EXPECT_GE(version.height(), splash.lblVersion()->fontMetrics().height());
+    EXPECT_GE(version.width(), splash.lblVersion()->sizeHint().width());
     EXPECT_EQ(splash.size(), splash.Picture1()->size());
     EXPECT_EQ(splash.Picture1()->size(), QSize(twipsToPixels(4470), twipsToPixels(5025)));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

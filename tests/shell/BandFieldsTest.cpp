@@ -5,6 +5,7 @@
 #include "shell/BandLayout.h"
 
 #include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -53,34 +54,34 @@ TEST(BandLayoutTest, FirstBandSteps)
 
 using BandFieldsTest = MainWindowTestBase;
 
-TEST_F(BandFieldsTest, DropDownOpensUnderItsFieldAndTogglesAsTheButtonSays)
+TEST_F(BandFieldsTest, DropDownOpensUnderItsFieldOneClickAfterAChoiceAndTogglesWhileOpen)
 {
     AdvanceText& units = *main->cmbmeasureunits();
     ctlCombo& list = *main->ctlCombo1();
+    const auto clickButton = [](AdvanceText& field) { QTest::mouseClick(field.buttonPart(), Qt::LeftButton); };
+    main->resize(1200, 800);
+    main->show();
+    main->enableMeasureUnits(true); // as an open selection window does
     EXPECT_FALSE(list.isVisibleTo(main.get()));
 
-    main->CmbBox(units);
+    clickButton(units);
     EXPECT_TRUE(list.isVisibleTo(main.get()));
     EXPECT_EQ(list.Tag(), "cmbmeasureunits");
     EXPECT_EQ(list.Height(), 495);
     EXPECT_EQ(list.Width(), units.TextWidth() + units.ButtonWidth() + 30);
     EXPECT_EQ(list.list()->count(), 2);
 
-    main->CmbBox(units); // the same field closes it
+    clickButton(units); // the same field closes the open list
     EXPECT_FALSE(list.isVisibleTo(main.get()));
     EXPECT_EQ(list.Tag(), "");
 
-    main->CmbBox(units);
-    QString keys = "1";
-    QString descriptions = "English";
-    emit list.KeysSelect(keys, descriptions);
-    emit list.OutFocus();
+    clickButton(units);
+    QTest::keyClick(list.list(), Qt::Key_Down);
+    QTest::keyClick(list.list(), Qt::Key_Return);
     EXPECT_FALSE(list.isVisibleTo(main.get()));
     EXPECT_EQ(units.Key(), "1");
     EXPECT_EQ(units.TextText(), "English");
-    main->CmbBox(units); // the first click after a choice only forgets the field
-    EXPECT_FALSE(list.isVisibleTo(main.get()));
-    main->CmbBox(units);
+    clickButton(units); // after a choice one click opens it again
     EXPECT_TRUE(list.isVisibleTo(main.get()));
     main->CmbBox(*main->cmbGroupBy()); // the other field opens at once
     EXPECT_TRUE(list.isVisibleTo(main.get()));

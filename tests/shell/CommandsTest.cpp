@@ -224,7 +224,9 @@ TEST_F(CommandsTest, ProgressWindowLoadsBlocksAndUnloads)
     QTest::keyClick(main->windowHandle(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(log.isEmpty());
 
-    progress.btnAbort_Click();
+    // The window manager's close (Alt+F4) aborts the run and leaves the window up.
+    EXPECT_FALSE(progress.close());
+    EXPECT_TRUE(progress.isVisible());
     EXPECT_FALSE(progress.btnAbort()->Enabled());
     EXPECT_TRUE(AbortSelection());
     progress.Unload();

@@ -283,6 +283,14 @@ TEST_F(MDIMainTest, LanguageMenuListsTheTableAndAClickSavesAndTranslates)
     EXPECT_EQ(oApplication().User().language(), "it-IT");
     EXPECT_EQ(main->menuItem("mnu_file_close")->text(), "&Chiudi");
     EXPECT_EQ(log, QStringList({"Selection1 Traduci", "Selection2 Traduci"}));
+    // Qt's own dialogs and buttons follow.
+    const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    EXPECT_EQ(qtCancel(), "Annulla");
+    main->mnu_tools_language_items_Click(1);
+    EXPECT_EQ(qtCancel(), "Abbrechen");
+    main->mnu_tools_language_items_Click(2);
+    EXPECT_EQ(qtCancel(), "Cancel");
+    main->mnu_tools_language_items_Click(3);
 
     // The next start checks the stored language.
     MDIMain next;

@@ -6,6 +6,8 @@
 #include "core/KeyTextList.h"
 #include "windows/common/SelectionWindowBase.h"
 
+#include <QListWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -15,14 +17,38 @@
 class SelectionWindowDriving
 {
 protected:
-    // What the drop-down does with a choice: the field's key, then its text.
-    static void choose(SelectionWindowBase& window, const QString& name, const QString& key)
+    // What the user does: opens the field's drop-down with its button, goes down the entries
+    // with the arrow keys to the key (in a list of check boxes ticking with Space the keys,
+    // ";"-separated, and only those) and commits with Enter. An empty list commits nothing.
+    static void choose(SelectionWindowBase& window, const QString& name, const QString& keys)
     {
         AdvanceText* field = window.field(name);
-        window.ShowComboList(*field, *window.PicInput());
-        QString keys = key;
-        QString descriptions = GetKeyValue(key, field->Tag1());
-        emit window.dropDown()->KeysSelect(keys, descriptions);
+        ASSERT_NE(field, nullptr) << qPrintable(name);
+        QTest::mouseClick(field->buttonPart(), Qt::LeftButton);
+        ctlCombo& dropDown = *window.dropDown();
+        ASSERT_TRUE(dropDown.isVisibleTo(&window)) << qPrintable(name) << ": its drop-down does not open";
+        QListWidget& list = *dropDown.list();
+        const QStringList wanted = keys.split(QLatin1Char(';'));
+        const auto keyOf = [](const QListWidgetItem* item) { return item->data(Qt::UserRole).toString().mid(1); };
+        const auto hasCheckBox = [](const QListWidgetItem* item) { return item->data(Qt::CheckStateRole).isValid(); };
+        if (list.count() > 0) {
+            QTest::keyClick(&list, Qt::Key_Home);
+            for (int row = 0; row < list.count(); ++row) {
+                const QListWidgetItem* item = list.currentItem();
+                const bool want = wanted.contains(keyOf(item));
+                if (!hasCheckBox(item) && want)
+                    break;
+                if (hasCheckBox(item) && (item->checkState() == Qt::Checked) != want)
+                    QTest::keyClick(&list, Qt::Key_Space);
+                QTest::keyClick(&list, Qt::Key_Down);
+            }
+            const QListWidgetItem* current = list.currentItem();
+            if (!hasCheckBox(current)) {
+                EXPECT_EQ(keyOf(current), keys) << qPrintable(name) << " offers no such entry";
+            }
+        }
+        QTest::keyClick(&list, Qt::Key_Return);
+        EXPECT_FALSE(dropDown.isVisibleTo(&window)) << qPrintable(name) << ": its drop-down stays open";
     }
 
     static void set(SelectionWindowBase& window, const char* name, const QVariant& value)

@@ -1,5 +1,7 @@
 #include "windows/common/DetailPanels.h"
 
+#include <algorithm>
+
 DetailPanelPlacement layOutDetailPanels(const DetailPanelSizes& s)
 {
     const FrameClient& c = s.client;
@@ -23,7 +25,9 @@ PolynomialPanePlacement layOutPolynomialPane(const PolynomialPaneSizes& s)
     p.buttonLeft = c.width - s.buttonWidth - 60;
     const double guideY = p.buttonTop - 60;
     p.table = {c.left, c.top, c.width, guideY - 60};
-    p.noteLeft = c.left + 30;
-    p.noteTop = c.height - s.noteHeight - 100;
+    const double noteLeft = c.left + 30;
+    const double noteWidth = std::max(0.0, std::min(s.noteLineWidth, p.buttonLeft - 60 - noteLeft));
+    const double noteHeight = s.noteHeightForWidth ? s.noteHeightForWidth(noteWidth) : 0;
+    p.note = {noteLeft, c.height - noteHeight - 100, noteWidth, noteHeight};
     return p;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "windows/common/PaneLayout.h"
 
 // TabStripContainer_Resize: the panels of the detail tabs inside their container (twips).
@@ -29,22 +31,23 @@ struct DetailPanelPlacement
 DetailPanelPlacement layOutDetailPanels(const DetailPanelSizes& sizes);
 
 // picPolynomials_Resize: the copy button 60 twips from the bottom-right corner, the table
-// above it ending 120 twips over the button, the note at the bottom left.
+// above it ending 120 twips over the button, the note at the bottom left, on one line when
+// the room beside the button allows, else wrapped in that room.
 struct PolynomialPaneSizes
 {
     FrameClient client; // the pane's scale: left, top, width, height
     double buttonWidth = 0;
     double buttonHeight = 0;
-    double noteHeight = 0;
+    double noteLineWidth = 0; // the note's text on one line
+    std::function<double(double width)> noteHeightForWidth;
 };
 
 struct PolynomialPanePlacement
 {
     double buttonLeft = 0;
     double buttonTop = 0;
-    PaneRect table;   // lvPolynomials
-    double noteLeft = 0;
-    double noteTop = 0;
+    PaneRect table; // lvPolynomials
+    PaneRect note;  // labelPoly
 };
 
 PolynomialPanePlacement layOutPolynomialPane(const PolynomialPaneSizes& sizes);

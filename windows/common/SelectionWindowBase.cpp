@@ -236,6 +236,12 @@ void SelectionWindowBase::Unload()
     }
 }
 
+bool SelectionWindowBase::ownsMainCommands() const
+{
+    // A window outside the main window's area (built alone) has no other window to defer to.
+    return !watchedSubWindow_ || active_;
+}
+
 bool SelectionWindowBase::resultsShown() const
 {
     return !splitter2_->isHidden();

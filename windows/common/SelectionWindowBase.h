@@ -196,6 +196,9 @@ private:
     void Unload();
     void watchActivation();
     void onSubWindowActivated(QMdiSubWindow* sub);
+    // Only the active window sets the main window's commands: an inactive one refilled by a
+    // resize or a language change must not switch on what the active one cannot do.
+    bool ownsMainCommands() const;
     void previewKey(QObject* watched, QEvent* event);
 
     // Lists and options (SelectionWindowBaseLists.cpp).
@@ -223,6 +226,9 @@ private:
 
     // Detail tabs (SelectionWindowBaseDetails.cpp).
     void connectResults();
+    // The width the user has given the name column, else at least `minimumTwips` and as wide
+    // as its longest text.
+    void sizeNameColumn(double minimumTwips);
     void enableRowCommands(bool print, bool copy);
     void fillMessages(const clsCompressor& compressor);
     void fillTechnicalSheet(const std::shared_ptr<clsCompressor>& compressor);
@@ -288,6 +294,8 @@ private:
     QLabel* lblGraph2_ = nullptr;
     QScrollBar* picScroll_ = nullptr;
     bool resizingPolynomials_ = false;
+    bool sizingResultColumns_ = false;
+    int nameColumnUserWidth_ = 0; // pixels; 0 until the user drags the column
     QWidget* picreport_ = nullptr;
     ctlGraph* limitreport_ = nullptr;
 };

@@ -118,7 +118,7 @@ std::shared_ptr<clsProjectConditions> SelectionWindowBase::projectConditions()
 
 void SelectionWindowBase::showResults()
 {
-    lvCps_->setColumnWidth(0, twipsToPixels(NameColumnTwips));
+    sizeNameColumn(NameColumnTwips);
     splitter1_->setChild2(QStringLiteral("splitter2"));
     frame2_->hide();
     splitter2_->show();

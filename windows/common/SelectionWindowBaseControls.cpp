@@ -131,6 +131,8 @@ void SelectionWindowBase::buildInputPane()
         inputs_.append(input);
         inputsByName_.insert(row.name.toLower(), input);
     }
+    // The design state: Tab moves through the dew temperatures until the user enters another kind.
+    setTabStops(QStringLiteral("txtTED"));
 
     // Under the frequency or subcooling rows, over the calculate button.
     shape1_ = new QFrame(picInput_);
@@ -218,6 +220,8 @@ void SelectionWindowBase::buildResultsPane()
     lvCps_ = flatList(QStringLiteral("lvCps"), frame3_);
     lvCps_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvCps_->setIconSize(QSize(16, 16));
+    // Columns as wide as they need: the space right of the last one stays empty.
+    lvCps_->header()->setStretchLastSection(false);
     frame4_ = pane(QStringLiteral("Frame4"), splitter2_);
     tabStrip_ = new QTabBar(frame4_);
     tabStrip_->setObjectName(QStringLiteral("TabStrip"));
@@ -240,6 +244,7 @@ void SelectionWindowBase::buildResultsPane()
     picPolynomials_->hide();
     lvPolynomials_ = flatList(QStringLiteral("lvPolynomials"), picPolynomials_);
     lvPolynomials_->setHeaderLabels({"Type", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10"});
+    lvPolynomials_->header()->setStretchLastSection(false);
     ctlCopyPolynomials_ = new ctlBtn(QStringLiteral("ctlCopyPolynomials"), picPolynomials_);
     ctlCopyPolynomials_->setCaption(QStringLiteral("Copy to clipboard"));
     ctlCopyPolynomials_->Move(0, 0, 1800, 375);

@@ -58,6 +58,8 @@ void addMessages(QTreeWidget& list, const clsMessages& messages, const QString& 
 
 void SelectionWindowBase::enableRowCommands(bool print, bool copy)
 {
+    if (!ownsMainCommands())
+        return;
     services_.enableMenuItem(QStringLiteral("mnu_file_print"), print);
     services_.enableMenuItem(QStringLiteral("mnu_file_printpreview"), print);
     services_.enableMenuItem(QStringLiteral("mnu_tools_copytoclipboard"), copy);
@@ -88,16 +90,11 @@ void SelectionWindowBase::PopulateFrame4()
         tabStrip_->setEnabled(false);
         return;
     }
-    enableRowCommands(true, true);
     const std::shared_ptr<clsCompressor> compressor = Selection ? Selection->sharedItem(key) : nullptr;
+    // A compressor in error has no report to print.
+    enableRowCommands(!compressor || compressor->Messages().Error().Count() == 0, true);
     if (!compressor)
         return;
-    if (compressor->Messages().Error().Count() > 0) {
-        services_.enableMenuItem(QStringLiteral("mnu_file_print"), false);
-        services_.enableMenuItem(QStringLiteral("mnu_file_printpreview"), false);
-        services_.enableToolbarButton(QStringLiteral("print"), false);
-        services_.enableToolbarButton(QStringLiteral("printpreview"), false);
-    }
 
     const QString tab = tabStrip_->tabData(tabStrip_->currentIndex()).toString().toLower();
     picScroll_->setVisible(tab == QLatin1String("tecnic"));
@@ -146,6 +143,9 @@ void SelectionWindowBase::fillPolynomials(const clsCompressor& compressor)
     picPolynomials_->raise();
     for (const QStringList& cells : PolynomialClipboardText::rows(compressor))
         new QTreeWidgetItem(lvPolynomials_, cells);
+    // Every coefficient whole: a cut number reads as another number.
+    for (int c = 0; c < lvPolynomials_->columnCount(); ++c)
+        lvPolynomials_->resizeColumnToContents(c);
 }
 
 void SelectionWindowBase::fillDimension(const clsCompressor& compressor)

@@ -39,6 +39,7 @@ void SelectionWindowBase::Traduci()
             option->setTextValue(GetKeyValue(option->Key(), option->Tag1()));
     }
     labelPoly_->setText(dictionary("frmselection.labelPoly.Caption"));
+    picPolynomials_Resize(); // the note's room follows its new text
     if (lnkCalculate_)
         lnkCalculate_->setCaption(dictionary("frmselection.lnkcalculate.caption"));
     ctlCopyPolynomials_->setCaption(dictionary("frmselection.lctlCopyPolynomials.caption"));
@@ -128,8 +129,12 @@ void SelectionWindowBase::closesplitter34()
     splitter1_->setChild2(QStringLiteral("Frame2"));
     frame2_->show();
     splitter2_->hide();
+    if (!ownsMainCommands())
+        return;
     services_.enableToolbarButton(QStringLiteral("frecciaup"), false);
     services_.enableToolbarButton(QStringLiteral("frecciadown"), false);
     services_.enableToolbarButton(QStringLiteral("export"), false);
     services_.enableGroupBy(false);
+    // No row is left to print or copy: Copy would put a bare header line on the clipboard.
+    enableRowCommands(false, false);
 }

@@ -26,9 +26,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +48,13 @@ void placeControl(ControlBase& control, const PaneRect& rect)
         control.Move(rect.left, rect.top, rect.width, rect.height);
 }
 
+// At least as wide as its header and its widest cell, and never below the design's width.
+void fitColumn(QTreeWidget& list, int column, double minimumTwips)
+{
+    list.resizeColumnToContents(column);
+    list.setColumnWidth(column, std::max(list.columnWidth(column), twipsToPixels(minimumTwips)));
+}
+
 void fillResultsList(QTreeWidget& list, const ResultsList& results)
 {
     list.clear();
@@ -56,7 +66,6 @@ void fillResultsList(QTreeWidget& list, const ResultsList& results)
         header->setData(c, ResultsListRole::Key, column.key);
         header->setData(c, ResultsListRole::Tag, column.tag);
         header->setTextAlignment(c, column.rightAligned ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        list.setColumnWidth(c, twipsToPixels(column.width));
     }
     QList<QTreeWidgetItem*> items;
     for (const ResultsRow& row : results.rows) {
@@ -74,6 +83,8 @@ void fillResultsList(QTreeWidget& list, const ResultsList& results)
     list.addTopLevelItems(items);
     for (int i = 0; i < static_cast<int>(results.rows.size()); ++i)
         SetListItemIndent(list, i + 1, results.rows[static_cast<size_t>(i)].indent);
+    for (int c = 0; c < static_cast<int>(results.columns.size()); ++c)
+        fitColumn(list, c, results.columns[static_cast<size_t>(c)].width);
     list.setCurrentItem(nullptr);
     list.clearSelection();
 }
@@ -125,6 +136,11 @@ private:
 
 void SelectionWindowBase::connectResults()
 {
+    // The name column keeps the width the user drags it to across refills.
+    connect(lvCps_->header(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (column == 0 && !sizingResultColumns_)
+            nameColumnUserWidth_ = width;
+    });
     lvCps_->setMouseTracking(true);
     lvCps_->setContextMenuPolicy(Qt::CustomContextMenu);
     new ResultsListWatcher(*lvCps_, *this);
@@ -150,7 +166,11 @@ void SelectionWindowBase::populateLVCPS(qint32 eGroupBy)
     input.degreeSign = oApplication().DictionaryRead(QStringLiteral("general.variable03"));
     input.redCellText = policy_.redCellText;
     const ResultsList results = ResultsListBuilder::build(input, Selection.get(), ResultColumns);
-    fillResultsList(*lvCps_, results);
+    {
+        const QScopedValueRollback<bool> sizing(sizingResultColumns_, true);
+        fillResultsList(*lvCps_, results);
+    }
+    sizeNameColumn(results.columns.front().width);
     // No row is selected now: the detail panes must not go on showing the one that was.
     PopulateFrame4();
     if (!results.faultyDefinitions.isEmpty())
@@ -235,16 +255,20 @@ void SelectionWindowBase::TabStrip_Click()
     const auto tagOf = [this](int index) {
         return tabStrip_->property(QByteArray("tag_") + tabStrip_->tabData(index).toString().toLatin1()).toString();
     };
+    const auto markMenuItem = [this](int index, bool checked) {
+        if (ownsMainCommands())
+            services_.checkMenuItem(QStringLiteral("mnu_cpspopup_") + tabStrip_->tabData(index).toString(), checked);
+    };
     for (int i = 0; i < tabStrip_->count(); ++i) {
         if (QWidget* panel = detailPanel(tagOf(i)))
             panel->hide();
-        services_.checkMenuItem(QStringLiteral("mnu_cpspopup_") + tabStrip_->tabData(i).toString(), false);
+        markMenuItem(i, false);
     }
     const int current = tabStrip_->currentIndex();
     if (current >= 0) {
         if (QWidget* panel = detailPanel(tagOf(current)))
             panel->show();
-        services_.checkMenuItem(QStringLiteral("mnu_cpspopup_") + tabStrip_->tabData(current).toString(), true);
+        markMenuItem(current, true);
         tabStrip_->setProperty("Tag", tabStrip_->tabData(current).toString());
     }
     PopulateFrame4();
@@ -280,6 +304,15 @@ void SelectionWindowBase::picGraphLbl_Resize()
     placeControl(*lblGraph2_, placement.second);
 }
 
+void SelectionWindowBase::sizeNameColumn(double minimumTwips)
+{
+    const QScopedValueRollback<bool> sizing(sizingResultColumns_, true);
+    if (nameColumnUserWidth_ > 0)
+        lvCps_->setColumnWidth(0, nameColumnUserWidth_);
+    else
+        fitColumn(*lvCps_, 0, minimumTwips);
+}
+
 void SelectionWindowBase::picPolynomials_Resize()
 {
     // Its last step refills the panes, which must not lay this pane out again meanwhile.
@@ -290,12 +323,14 @@ void SelectionWindowBase::picPolynomials_Resize()
     sizes.client = {0, 0, picPolynomials_->Width(), picPolynomials_->Height()};
     sizes.buttonWidth = ctlCopyPolynomials_->Width();
     sizes.buttonHeight = ctlCopyPolynomials_->Height();
-    sizes.noteHeight = pixelsToTwips(labelPoly_->sizeHint().height());
+    sizes.noteLineWidth = pixelsToTwips(labelPoly_->fontMetrics().horizontalAdvance(labelPoly_->text()) + 1);
+    sizes.noteHeightForWidth = [this](double width) {
+        return pixelsToTwips(labelPoly_->heightForWidth(twipsToPixels(width)));
+    };
     const PolynomialPanePlacement placement = layOutPolynomialPane(sizes);
     ctlCopyPolynomials_->Move(placement.buttonLeft, placement.buttonTop, sizes.buttonWidth, sizes.buttonHeight);
     placeControl(*lvPolynomials_, placement.table);
-    labelPoly_->adjustSize();
-    placeWidget(labelPoly_, {placement.noteLeft, placement.noteTop, pixelsToTwips(labelPoly_->width()), sizes.noteHeight});
+    placeControl(*labelPoly_, placement.note);
     TabStrip_Click();
     resizingPolynomials_ = false;
 }

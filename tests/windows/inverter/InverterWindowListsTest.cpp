@@ -17,7 +17,7 @@ TEST_F(InverterWindowTest, KeyChangesClearShownResultsAsEachWindowHasIt)
         bool standardClears;
     };
     const Case cases[] = {
-        {"other models", "lstModels", "*", "PQM-GB 1", true, false},
+        {"other models", "lstModels", "*", nullptr, true, false}, // the list's first model
         {"the same models", "lstModels", "*", "*", false, false},
         {"economizer off", "cmbEco", "1", "0", true, false},
         {"economizer on", "cmbEco", "0", "1", true, true},
@@ -31,12 +31,14 @@ TEST_F(InverterWindowTest, KeyChangesClearShownResultsAsEachWindowHasIt)
             } else {
                 window = std::make_unique<frmSelection>(services);
                 window->setKey(QStringLiteral("Selection2"));
+                choose(*window, QStringLiteral("lstSeries"), QStringLiteral("KVT-A")); // one with economizer
             }
             AdvanceText* list = window->field(QString::fromLatin1(c.list));
             if (list->Key() != QLatin1String(c.from))
                 choose(*window, list->Name(), QString::fromLatin1(c.from));
             showResults(*window, 2, true);
-            choose(*window, list->Name(), QString::fromLatin1(c.to));
+            const QString to = c.to ? QString::fromLatin1(c.to) : list->Tag1().section(';', 1, 1).section('|', 0, 0);
+            choose(*window, list->Name(), to);
             EXPECT_EQ(window->Splitter2()->isHidden(), inverter ? c.inverterClears : c.standardClears)
                 << c.what << (inverter ? " (inverter)" : " (standard)");
         }

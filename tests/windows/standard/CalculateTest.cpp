@@ -58,6 +58,7 @@ TEST_F(CalculateTest, EnglishInputsReachTheEngineInSI)
     };
     for (const auto& c : cases) {
         auto window = openCalculating(QStringLiteral("1"));
+        choose(*window, QStringLiteral("lstSeries"), QStringLiteral("KVT-A")); // a series with economizer
         choose(*window, QStringLiteral("cmbSh"), QString::fromLatin1(c.sh));
         choose(*window, QStringLiteral("cmbEco"), QString::fromLatin1(c.eco));
         set(*window, "txtTED", 35.6);
@@ -80,6 +81,7 @@ TEST_F(CalculateTest, EnglishInputsReachTheEngineInSI)
 TEST_F(CalculateTest, AGivenEconomizerCapacitySurvivesTheUnitSwitch)
 {
     auto window = openCalculating();
+    choose(*window, QStringLiteral("lstSeries"), QStringLiteral("KVT-A"));
     choose(*window, QStringLiteral("cmbEco"), QStringLiteral("2"));
     set(*window, "txtEco", 10);
     window->MeasureUnits(1);
@@ -90,17 +92,33 @@ TEST_F(CalculateTest, AGivenEconomizerCapacitySurvivesTheUnitSwitch)
 
 TEST_F(CalculateTest, OptionKeysGiveTheMachineConditions)
 {
-    auto window = openCalculating();
-    choose(*window, QStringLiteral("cmbMotorVoltage"), QStringLiteral("460_60"));
-    choose(*window, QStringLiteral("cmbMotorRPM"), QStringLiteral("2900"));
-    window->lnkCalculate_Click();
-    const clsProjectConditions& conditions = window->Selection->ProjectConditions();
-    EXPECT_EQ(conditions.MotorVoltage(), 460);
-    EXPECT_EQ(conditions.MotorHz(), 60);
-    EXPECT_EQ(conditions.MotorRPM(), 2900);
-    EXPECT_EQ(conditions.StepCapacity(), 100);
-    EXPECT_EQ(conditions.MotorSize(), -1);
-    EXPECT_EQ(conditions.OilCoolingCalculateMode(), 1);
+    // Each list as its series offers it; the others keep their defaults.
+    const struct {
+        const char* series;
+        const char* list;
+        const char* key;
+        int voltage;
+        int hz;
+        int rpm;
+        int size;
+    } cases[] = {
+        {"DNR-H", "cmbMotorRPM", "2900", 400, 50, 2900, -1},
+        {"KVT-A", "cmbMotorVoltage", "460_60", 460, 60, 1450, -1},
+        {"KVT-A", "cmbMotorSize", "0", 400, 50, 1450, 0},
+    };
+    for (const auto& c : cases) {
+        auto window = openCalculating();
+        choose(*window, QStringLiteral("lstSeries"), QString::fromLatin1(c.series));
+        choose(*window, QString::fromLatin1(c.list), QString::fromLatin1(c.key));
+        window->lnkCalculate_Click();
+        const clsProjectConditions& conditions = window->Selection->ProjectConditions();
+        EXPECT_EQ(conditions.MotorVoltage(), c.voltage) << c.list;
+        EXPECT_EQ(conditions.MotorHz(), c.hz) << c.list;
+        EXPECT_EQ(conditions.MotorRPM(), c.rpm) << c.list;
+        EXPECT_EQ(conditions.StepCapacity(), 100) << c.list;
+        EXPECT_EQ(conditions.MotorSize(), c.size) << c.list;
+        EXPECT_EQ(conditions.OilCoolingCalculateMode(), 1) << c.list;
+    }
 }
 
 TEST_F(CalculateTest, ResultsShowTheFirstTabWithTheFocusInTheList)

@@ -1,8 +1,11 @@
 #include "tests/windows/standard/StandardWindowFixture.h"
 
+#include "controls/TwipsGeometry.h"
 #include "controls/ctlBtn.h"
 #include "controls/ctlGraph.h"
 #include "engine/clsSelections.h"
+#include "shell/ImageList16.h"
+#include "shell/ListViewHelpers.h"
 #include "tests/support/CraftedCompressor.h"
 #include "tests/support/DrawingSettled.h"
 #include "tests/support/MetafileWriter.h"
@@ -15,13 +18,21 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -117,15 +128,15 @@ TEST_F(ResultsSideTest, MessagesOfACompressorWithErrorsAndOfOneWithout)
 {
     auto window = openWithResults();
     EXPECT_EQ(window->lvCps()->topLevelItemCount(), 3);
-    EXPECT_EQ(row(*window, ErrorKey)->icon(0).cacheKey() != 0, true);
+    for (const auto& [key, icon] : {std::pair{QStringLiteral("@R134A"), "ledblue"}, {ErrorKey, "ledred"}, {GoodKey, "ledorange"}})
+        EXPECT_EQ(row(*window, key)->icon(0).cacheKey(), ImageList16::icon(QString::fromLatin1(icon)).cacheKey()) << icon;
 
     click(*window, ErrorKey);
     EXPECT_EQ(messageRows(*window), QStringList{"messages.message01"});
+    // A compressor in error has nothing to print; it can be copied.
     EXPECT_EQ(services.calls, (QStringList{
-        "enableMenuItem(mnu_file_print,1)", "enableMenuItem(mnu_file_printpreview,1)", "enableMenuItem(mnu_tools_copytoclipboard,1)",
-        "enableToolbarButton(print,1)", "enableToolbarButton(printpreview,1)", "enableToolbarButton(copytoclipboard,1)",
-        "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)",
-        "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)"}));
+        "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)", "enableMenuItem(mnu_tools_copytoclipboard,1)",
+        "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)", "enableToolbarButton(copytoclipboard,1)"}));
 
     click(*window, GoodKey);
     EXPECT_EQ(messageRows(*window), (QStringList{"messages.message09", "messages.message10", "messages.message11"}));
@@ -172,11 +183,17 @@ TEST_F(ResultsSideTest, AGroupRowEmptiesThePanesButTheDrawing)
     EXPECT_TRUE(messages.requests.isEmpty());
 }
 
-TEST_F(ResultsSideTest, WithTheResultsHiddenNothingChanges)
+TEST_F(ResultsSideTest, ClosedResultsTakeTheirCommandsAlongAndThenNothingChanges)
 {
     auto window = openWithResults();
-    window->lvCps()->setCurrentItem(row(*window, GoodKey));
+    click(*window, GoodKey);
+    services.calls.clear();
     window->closesplitter34();
+    EXPECT_EQ(services.calls, (QStringList{
+        "enableToolbarButton(frecciaup,0)", "enableToolbarButton(frecciadown,0)", "enableToolbarButton(export,0)",
+        "enableGroupBy(0)",
+        "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)", "enableMenuItem(mnu_tools_copytoclipboard,0)",
+        "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)", "enableToolbarButton(copytoclipboard,0)"}));
     services.calls.clear();
     window->PopulateFrame4();
     EXPECT_TRUE(services.calls.isEmpty());
@@ -297,6 +314,18 @@ TEST_F(ResultsSideTest, PopUpOnlyOnCompressorRowsAndColumnTooltips)
     EXPECT_TRUE(popup.isVisible());
     popup.hide();
 
+    // The right button on a row selects it, and the pop-up follows.
+    click(*window, ErrorKey);
+    QWidget* viewport = window->lvCps()->viewport();
+    const QPoint onGood = window->lvCps()->visualItemRect(row(*window, GoodKey)).center();
+    QTest::mouseClick(viewport, Qt::RightButton, {}, onGood);
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, onGood, viewport->mapToGlobal(onGood));
+    QApplication::sendEvent(viewport, &byMouse);
+    ASSERT_NE(window->selectedRow(), nullptr);
+    EXPECT_EQ(window->selectedRow()->data(0, ResultsListRole::Key).toString(), GoodKey);
+    EXPECT_TRUE(popup.isVisible());
+    popup.hide();
+
     window->lvCps()->setColumnWidth(0, 100);
     window->lvCps()->setColumnWidth(1, 80);
     const QRect firstRow = window->lvCps()->visualItemRect(window->lvCps()->topLevelItem(0));
@@ -339,6 +368,154 @@ TEST_F(ResultsSideTest, AStoredColumnOutOfRangeIsToldAtEachBuildAndTheRestIsList
         EXPECT_FALSE(keys.contains(QStringLiteral("Q0"))) << build;
         EXPECT_TRUE(keys.contains(QStringLiteral("Pta"))) << build;
         EXPECT_GT(window->lvCps()->topLevelItemCount(), 1) << build; // a group row and its compressors
+    }
+}
+
+TEST_F(ResultsSideTest, ColumnsShowTheirWholeTextsAndTheNameColumnKeepsTheUsersWidth)
+{
+    auto window = openWithResults();
+    const QString model = QStringLiteral("A-MODEL-NAME-FAR-WIDER-THAN-ITS-COLUMN");
+    auto wide = craftedCompressor("R134A", "S", "030", model, {{"Q0", 30.0}});
+    window->Selection->add(wide);
+    window->lvSupport.push_back({wide->Key(), {"S-" + model + "-R134A", "R134A", "S-" + model}});
+    window->populateLVCPS(0);
+
+    QTreeWidget& list = *window->lvCps();
+    QHeaderView& header = *list.header();
+    const QFontMetrics metrics(list.font());
+    ASSERT_GT(list.columnCount(), 2);
+    for (int c = 0; c < list.columnCount(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < list.topLevelItemCount(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(list.topLevelItem(r)->text(c)));
+        if (c == 0)
+            widest += list.iconSize().width() + ListItemIndentWidth;
+        const QString title = list.headerItem()->text(c);
+        EXPECT_GT(list.columnWidth(c), widest) << qPrintable(title);
+        EXPECT_GE(list.columnWidth(c), header.sectionSizeHint(c)) << qPrintable(title);
+        EXPECT_GE(list.columnWidth(c), twipsToPixels(c == 0 ? 1500 : 1250)) << qPrintable(title);
+    }
+    EXPECT_GT(list.columnWidth(0), twipsToPixels(1800));
+    // The last column is as wide as it needs, not stretched over the rest of the list.
+    const int last = list.columnCount() - 1;
+    const int lastWidth = list.columnWidth(last);
+    list.resize(header.sectionPosition(last) + lastWidth + 300, list.height());
+    EXPECT_EQ(list.columnWidth(last), lastWidth);
+
+    // The user drags the name column narrower; refills keep that width.
+    const int fitted = list.columnWidth(0);
+    const int edge = header.sectionViewportPosition(0) + header.sectionSize(0) - 1;
+    const int y = header.height() / 2;
+    QTest::mousePress(header.viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+    QTest::mouseMove(header.viewport(), QPoint(edge - 60, y));
+    QTest::mouseRelease(header.viewport(), Qt::LeftButton, {}, QPoint(edge - 60, y));
+    const int dragged = list.columnWidth(0);
+    ASSERT_EQ(dragged, fitted - 60);
+    window->populateLVCPS(1);
+    EXPECT_EQ(list.columnWidth(0), dragged);
+    window->MeasureUnits(1, true);
+    EXPECT_EQ(list.columnWidth(0), dragged);
+}
+
+TEST_F(ResultsSideTest, ATranslationKeepsTheSelectedRowAndRefillsItsTab)
+{
+    auto window = openWithResults();
+    window->MnuPopUp(QStringLiteral("messages"));
+    click(*window, GoodKey);
+    const QString englishTab = window->TabStrip()->tabText(0);
+    oApplication().populateDictionary(QStringLiteral("en-EN"), QStringLiteral("it-IT"));
+    window->Traduci();
+    ASSERT_NE(window->selectedRow(), nullptr);
+    EXPECT_EQ(window->selectedRow()->data(0, ResultsListRole::Key).toString(), GoodKey);
+    EXPECT_EQ(messageRows(*window), (QStringList{"messages.message09", "messages.message10", "messages.message11"}));
+    EXPECT_NE(window->TabStrip()->tabText(0), englishTab);
+    EXPECT_EQ(window->TabStrip()->tabText(0), oApplication().DictionaryRead("frmselection.tabstrip.tabs.messages"));
+    EXPECT_EQ(window->lvCps()->headerItem()->text(0), oApplication().DictionaryRead("variables.compressor.name"));
+}
+
+TEST_F(ResultsSideTest, TheArrowKeysRefillTheTabsForTheRowTheyReach)
+{
+    auto window = openWithResults();
+    click(*window, ErrorKey);
+    QTest::keyClick(window->lvCps(), Qt::Key_Down);
+    ASSERT_NE(window->selectedRow(), nullptr);
+    EXPECT_EQ(window->selectedRow()->data(0, ResultsListRole::Key).toString(), GoodKey);
+    EXPECT_EQ(messageRows(*window), (QStringList{"messages.message09", "messages.message10", "messages.message11"}));
+    QTest::keyClick(window->lvCps(), Qt::Key_Up);
+    EXPECT_EQ(messageRows(*window), QStringList{"messages.message01"});
+}
+
+TEST_F(ResultsSideTest, TheSheetKeepsItsScrollPositionThroughRowsAndPaneResizes)
+{
+    auto window = openWithResults();
+    window->MnuPopUp(QStringLiteral("tecnic"));
+    click(*window, GoodKey);
+    auto* scroll = child<QScrollBar>(*window, "PicScroll");
+    auto* sheet = child<TechnicalSheetView>(*window, "picTecnic");
+    ASSERT_TRUE(scroll->isVisible());
+    QTest::mouseClick(scroll, Qt::LeftButton, {}, QPoint(scroll->width() / 2, scroll->height() * 3 / 4)); // a page down
+    const int scrolled = scroll->value();
+    ASSERT_GT(scrolled, 0);
+    EXPECT_EQ(sheet->y(), -twipsToPixels(scrolled));
+
+    click(*window, ErrorKey);
+    EXPECT_TRUE(sheet->hasSheet());
+    EXPECT_EQ(scroll->value(), scrolled);
+    EXPECT_EQ(sheet->y(), -twipsToPixels(scrolled));
+
+    auto* container = child<Container>(*window, "TabStripContainer");
+    container->Move(container->Left(), container->Top(), 7000, 4000);
+    EXPECT_EQ(sheet->y(), -twipsToPixels(scrolled));
+    EXPECT_EQ(scroll->geometry().right() + 1, twipsToPixels(7000));
+    EXPECT_EQ(child<QTreeWidget>(*window, "lvMessages")->geometry(),
+              pixelRect({container->InternalLeft(), container->InternalTop(), container->InternalWidth(),
+                         container->InternalHeight()}));
+}
+
+TEST_F(ResultsSideTest, OnlyTheActiveWindowSetsTheMainWindowsCommands)
+{
+    QMdiArea area;
+    auto window = openWithResults();
+    auto other = open<frmSelection>();
+    QMdiSubWindow* mine = area.addSubWindow(window.get());
+    QMdiSubWindow* theirs = area.addSubWindow(other.get());
+    area.resize(1200, 800);
+    area.show();
+    area.setActiveSubWindow(theirs);
+    ASSERT_EQ(area.activeSubWindow(), theirs);
+
+    // A row chosen in the inactive window (as a tile or a resize refills it) leaves the commands.
+    const QRegularExpression commands(QStringLiteral("print|copy|export|frecciaup|checkMenuItem"));
+    click(*window, GoodKey);
+    EXPECT_EQ(messageRows(*window).size(), 3);
+    EXPECT_TRUE(services.calls.filter(commands).isEmpty()) << qPrintable(services.calls.join(' '));
+
+    area.setActiveSubWindow(mine);
+    click(*window, GoodKey);
+    EXPECT_TRUE(services.calls.contains("enableToolbarButton(copytoclipboard,1)"));
+
+    area.setActiveSubWindow(theirs);
+    services.calls.clear();
+    window->closesplitter34();
+    EXPECT_TRUE(services.calls.filter(commands).isEmpty()) << qPrintable(services.calls.join(' '));
+}
+
+TEST_F(ResultsSideTest, TheItalianNoteBesideTheCopyButtonIsWhole)
+{
+    oApplication().populateDictionary(QStringLiteral("en-EN"), QStringLiteral("it-IT"));
+    auto window = openWithResults();
+    window->Traduci();
+    window->MnuPopUp(QStringLiteral("polynomials"));
+    click(*window, GoodKey);
+    auto* pane = child<Container>(*window, "picPolynomials");
+    auto* note = child<QLabel>(*window, "labelPoly");
+    auto* copy = child<ctlBtn>(*window, "ctlCopyPolynomials");
+    for (const double width : {12000.0, 6000.0}) {
+        pane->Move(0, 0, width, 3000);
+        EXPECT_EQ(note->text(), oApplication().DictionaryRead("frmselection.labelPoly.Caption"));
+        EXPECT_GE(note->height(), note->heightForWidth(note->width())) << width;
+        EXPECT_LE(note->geometry().right(), copy->geometry().left()) << width;
+        EXPECT_LE(note->geometry().bottom(), pane->height()) << width;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/windows/standard/StandardWindowFixture.h"
 
+#include "controls/Container.h"
 #include "core/ModuleApplication.h"
 #include "model/SHARED.h"
 #include "model/clsRefprop.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <map>
 
@@ -115,4 +117,60 @@ TEST_F(StandardWindowTest, TypingAConditionCouplesItsSide)
     EXPECT_EQ(value(*window, "txtTCD"), r134a->Temperature(12, 1, 2));
     EXPECT_NE(value(*window, "txtPC"), pressure);
     EXPECT_TRUE(messages.requests.isEmpty());
+}
+
+TEST_F(StandardWindowTest, OnAFreshWindowTabMovesThroughTheDewTemperatures)
+{
+    auto window = open();
+    QApplication::setActiveWindow(window.get());
+    const std::pair<const char*, bool> design[] = {{"txtTED", true}, {"txtTEM", false}, {"txtPE", false},
+                                                   {"txtTCD", true}, {"txtTCM", false}, {"txtPC", false}};
+    for (const auto& [name, tabStop] : design)
+        EXPECT_EQ(window->field(QString::fromLatin1(name))->TabStop(), tabStop) << name;
+
+    window->field(QStringLiteral("cmbSh"))->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(window->field(QStringLiteral("txtTCD"))->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(window->field(QStringLiteral("txtTED"))->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(StandardWindowTest, SubcoolingAndEconomizerValuesAreRepairedWhenTheFocusLeaves)
+{
+    auto window = open();
+    QApplication::setActiveWindow(window.get());
+    choose(*window, QStringLiteral("lstSeries"), QStringLiteral("VJ5"));
+    const auto leaveWith = [&](const char* name, const QString& typed) {
+        AdvanceText* input = window->field(QString::fromLatin1(name));
+        input->SetFocus();
+        input->textBox()->selectAll();
+        QTest::keyClicks(input->textBox(), typed);
+        QTest::keyClick(input->textBox(), Qt::Key_Tab);
+        return value(*window, name);
+    };
+    EXPECT_EQ(leaveWith("txtSC", "-3"), 3);
+    const struct {
+        const char* mode;
+        const char* typed;
+        double kept;
+    } economizer[] = {{"1", "-2", 2}, {"2", "-4", 4}, {"1", "2.5", 2.5}};
+    for (const auto& c : economizer) {
+        choose(*window, QStringLiteral("cmbEco"), QString::fromLatin1(c.mode));
+        EXPECT_EQ(leaveWith("txtEco", QString::fromLatin1(c.typed)), c.kept) << c.mode << " " << c.typed;
+    }
+    EXPECT_TRUE(messages.requests.isEmpty());
+}
+
+TEST_F(StandardWindowTest, ATranslationRefillsTheHelpOnShow)
+{
+    auto window = open();
+    QApplication::setActiveWindow(window.get());
+    window->field(QStringLiteral("txtTED"))->SetFocus();
+    const QString english = window->rtfHelp()->toPlainText();
+    ASSERT_FALSE(english.isEmpty());
+    oApplication().populateDictionary(QStringLiteral("en-EN"), QStringLiteral("it-IT"));
+    window->Traduci();
+    EXPECT_NE(window->rtfHelp()->toPlainText(), english);
+    EXPECT_FALSE(window->rtfHelp()->toPlainText().isEmpty());
+    EXPECT_EQ(window->cntframe2()->CaptionText(), oApplication().DictionaryRead("frmselection.help.txtted.caption"));
 }
