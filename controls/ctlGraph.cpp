@@ -34,7 +34,7 @@ double lowerByLastDigit(double value)
 } // namespace
 
 ctlGraph::ctlGraph(const QString& name, QWidget* parent)
-    : ControlBase(name, parent), surfaceFont_(designFont()), lblXY_(new QLabel(this)), timer_(new QTimer(this)),
+    : ControlBase(name, parent), lblXY_(new QLabel(this)), timer_(new QTimer(this)),
       widgetUnderCursor_([] { return QApplication::widgetAt(QCursor::pos()); })
 {
     QWidget::setFont(designFont());

@@ -2,6 +2,7 @@
 
 #include "controls/AdvanceText.h"
 #include "controls/Container.h"
+#include "controls/ctlGraph.h"
 #include "core/FormParameters.h"
 #include "core/MessageSink.h"
 #include "shell/MainWindowServices.h"
@@ -34,6 +35,9 @@ void SelectionWindowBase::MeasureUnits(qint32 value, bool LvReview)
     }
     if (resultsShown() && LvReview)
         populateLVCPS(keyNumber(services_.groupByKey()));
+    // The envelope's axis titles name the unit system now shown, also over an emptied graph.
+    setEnvelopeTitles(*limitgraph_);
+    limitgraph_->DrawLimit();
 }
 
 InputValues SelectionWindowBase::typedValues() const
