@@ -164,15 +164,17 @@ std::vector<GraphLayout::Label> GraphLayout::yLabels() const
 QRectF GraphLayout::xTitleBox(double textWidth) const
 {
     const double top = labelled() ? xLabelsTop() + labelHeight_ + Padding : yPixel(frame_.bottom) + Padding;
-    const double width = std::max(0.0, std::min(textWidth, pixels_.width() - 2 * Padding));
+    const double leftLimit = std::max(Padding, labelsLeftLimit());
+    const double width = std::max(0.0, std::min(textWidth, pixels_.width() - Padding - leftLimit));
     const double centre = (xPixel(frame_.left) + xPixel(frame_.right)) / 2;
-    const double left = std::clamp(centre - width / 2, Padding, std::max(Padding, pixels_.width() - Padding - width));
+    const double left = std::clamp(centre - width / 2, leftLimit, std::max(leftLimit, pixels_.width() - Padding - width));
     return QRectF(left, top, width, xTitleHeight_);
 }
 
 QRectF GraphLayout::yTitleBox(double textLength) const
 {
-    const double bottomLimit = (labelled() ? xLabelsTop() : yPixel(frame_.bottom)) - Padding;
+    // The column left of the labels is the title's alone, from the top to the bottom edge.
+    const double bottomLimit = pixels_.height() - Padding;
     const double length = std::max(0.0, std::min(textLength, bottomLimit - Padding));
     const double centre = (yPixel(frame_.top) + yPixel(frame_.bottom)) / 2;
     const double top = std::clamp(centre - length / 2, Padding, std::max(Padding, bottomLimit - length));

@@ -45,10 +45,10 @@ public:
     std::vector<Label> yLabels() const;
 
     // The x title's box for a text so wide: centred under the frame, below the x labels, kept
-    // inside the picture (its width is the room the text may take).
+    // inside the picture and clear of the y title (its width is the room the text may take).
     QRectF xTitleBox(double textWidth) const;
     // The y title's box for a text so long, the text reading upwards along the left edge:
-    // centred beside the frame and above the x labels (its height is the room the text may
+    // centred beside the frame, kept inside the picture (its height is the room the text may
     // take).
     QRectF yTitleBox(double textLength) const;
 

@@ -100,9 +100,11 @@ TEST(GraphLayout, AnOverlongTitleGetsThePicturesRoomAndNoLabelsWithoutAGap)
     EXPECT_TRUE(layout.xLabels().empty());
     EXPECT_TRUE(layout.yLabels().empty());
     const QRectF x = layout.xTitleBox(5000);
-    EXPECT_EQ(x.left(), GraphLayout::Padding);
-    EXPECT_EQ(x.width(), 300 - 2 * GraphLayout::Padding);
-    EXPECT_TRUE(QRectF(0, 0, 300, 200).contains(layout.yTitleBox(5000)));
+    const QRectF y = layout.yTitleBox(5000);
+    EXPECT_EQ(x.right(), 300 - GraphLayout::Padding);
+    EXPECT_EQ(x.left(), y.right() + GraphLayout::Padding);
+    EXPECT_EQ(y.top(), GraphLayout::Padding);
+    EXPECT_EQ(y.bottom(), 200 - GraphLayout::Padding);
 }
 
 } // namespace
