@@ -1,11 +1,11 @@
 #include "controls/ctlGraph.h"
 
+#include "controls/CaptionPlacement.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 // How the envelope graph draws: lines in the graph's user scale (y up), pens one pixel wide
@@ -122,49 +122,6 @@ void drawOperatingPoint(QPainter& painter, const QPointF& at, const QColor& colo
     painter.setPen(QPen(color, 2));
     painter.drawEllipse(centre, RingRadius, RingRadius);
     painter.restore();
-}
-
-// Points every few pixels along the curves, for keeping captions off them.
-std::vector<QPointF> samplesAlong(const std::vector<QPolygonF>& curves)
-{
-    constexpr double Spacing = 3;
-    constexpr int MostPerSegment = 400;
-    std::vector<QPointF> samples;
-    for (const QPolygonF& curve : curves) {
-        for (qsizetype i = 1; i < curve.size(); ++i) {
-            const QLineF segment(curve.at(i - 1), curve.at(i));
-            const int count = std::clamp(static_cast<int>(segment.length() / Spacing), 1, MostPerSegment);
-            for (int k = 0; k <= count; ++k)
-                samples.push_back(segment.pointAt(static_cast<double>(k) / count));
-        }
-    }
-    return samples;
-}
-
-// A caption's box beside its anchor: right below it where it fits, else right above, left
-// below or left above, whichever stays in the picture, clear of the captions placed before
-// and over the fewest curve pixels.
-QRectF captionBox(const QPointF& anchor, const QSizeF& size, double clearance, const std::vector<QRectF>& taken,
-                  const std::vector<QPointF>& curveSamples, const QRectF& picture)
-{
-    const double d = clearance;
-    const QPointF places[] = {{anchor.x() + d, anchor.y() + d},
-                              {anchor.x() + d, anchor.y() - d - size.height()},
-                              {anchor.x() - d - size.width(), anchor.y() + d},
-                              {anchor.x() - d - size.width(), anchor.y() - d - size.height()}};
-    QRectF best(places[0], size);
-    long bestCost = std::numeric_limits<long>::max();
-    for (const QPointF& place : places) {
-        const QRectF box(place, size);
-        long cost = picture.contains(box) ? 0 : 1'000'000;
-        cost += 1000 * std::count_if(taken.begin(), taken.end(), [&](const QRectF& other) { return other.intersects(box); });
-        cost += std::count_if(curveSamples.begin(), curveSamples.end(), [&](const QPointF& p) { return box.contains(p); });
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = box;
-        }
-    }
-    return best;
 }
 
 } // namespace
@@ -360,20 +317,17 @@ void ctlGraph::drawCaptions(QPainter& painter, const std::vector<const clsLimit*
             curve << painter.transform().map(QPointF(point->x(), point->Y()));
         curves.push_back(curve);
     }
-    const std::vector<QPointF> samples = samplesAlong(curves);
     const QFont font = captionFont();
     const QFontMetricsF metrics(font);
-    const QRectF picture(QPointF(0, 0), QSizeF(size()));
-    std::vector<QRectF> taken = axisTexts_;
+    CaptionPlacement placement(QRectF(QPointF(0, 0), QSizeF(size())), curves, axisTexts_);
     for (const clsLimit* limit : drawn) {
         const QString caption = limit->Caption().trimmed();
         if (caption.isEmpty() || limit->Points().Count() < 2)
             continue;
         const clsPoint second = pointOf(*limit, 2);
         const QPointF anchor = painter.transform().map(QPointF(second.x(), second.Y()));
-        const QSizeF size(metrics.horizontalAdvance(caption), metrics.height());
-        const QRectF box = captionBox(anchor, size, limit->DrawWidth() / 2.0 + 2, taken, samples, picture);
-        taken.push_back(box);
+        const QRectF box = placement.place(anchor, QSizeF(metrics.horizontalAdvance(caption), metrics.height()),
+                                           limit->DrawWidth() / 2.0 + 2);
         painter.setPen(color(static_cast<quint32>(limit->Color())));
         printAt(painter, box.topLeft(), caption, font);
     }
