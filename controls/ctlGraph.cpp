@@ -192,6 +192,11 @@ void ctlGraph::setGridColor(quint32 color)
     DrawLimit();
 }
 
+void ctlGraph::setPictureDevicePixelRatio(qreal ratio)
+{
+    pictureRatio_ = ratio;
+}
+
 void ctlGraph::ScaleGraph(double vX1, double vY1, double vX2, double vY2)
 {
     scale_ = GraphScale::fromCorners(vX1, vY1, vX2, vY2);

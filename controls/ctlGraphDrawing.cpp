@@ -138,11 +138,6 @@ void ctlGraph::printAt(QPainter& painter, const QPointF& pixel, const QString& t
     painter.restore();
 }
 
-void ctlGraph::setPictureDevicePixelRatio(qreal ratio)
-{
-    pictureRatio_ = ratio;
-}
-
 GraphLayout ctlGraph::layout() const
 {
     const GraphLayout::Frame frame{leftCorner_->x(), leftCorner_->Y(), rightCorner_->x(), rightCorner_->Y()};
