@@ -34,7 +34,7 @@ double lowerByLastDigit(double value)
 } // namespace
 
 ctlGraph::ctlGraph(const QString& name, QWidget* parent)
-    : ControlBase(name, parent), surfaceFont_(designFont()), lblXY_(new QLabel(this)), timer_(new QTimer(this)),
+    : ControlBase(name, parent), lblXY_(new QLabel(this)), timer_(new QTimer(this)),
       widgetUnderCursor_([] { return QApplication::widgetAt(QCursor::pos()); })
 {
     QWidget::setFont(designFont());
@@ -190,6 +190,11 @@ void ctlGraph::setGridColor(quint32 color)
     gridColor_ = color;
     changed(QStringLiteral("GridColor"));
     DrawLimit();
+}
+
+void ctlGraph::setPictureDevicePixelRatio(qreal ratio)
+{
+    pictureRatio_ = ratio;
 }
 
 void ctlGraph::ScaleGraph(double vX1, double vY1, double vX2, double vY2)

@@ -2,6 +2,7 @@
 
 #include "controls/ControlBase.h"
 #include "controls/DesignStore.h"
+#include "controls/GraphLayout.h"
 #include "controls/GraphScale.h"
 #include "model/clsLimits.h"
 
@@ -10,13 +11,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QTimer;
 
 // A compressor's application envelope: the limit curves in the plane of evaporating (x)
 // and condensing (y) dew temperature over a grid with tick labels and axis titles, and the
-// operating point as a blue dot. While the pointer is over it, a label names the curve under
+// operating point as a blue marker. While the pointer is over it, a label names the curve under
 // the pointer and its coordinates, and two lines drop to the pointer from the left and below.
 class ctlGraph : public ControlBase
 {
@@ -83,6 +85,9 @@ public:
     void Clear();
     // The picture as it now stands, without the pointer display.
     QImage PictureImage() const { return surfaceImage(); }
+    // Image pixels per logical pixel of the picture from the next drawing on; 0 (the start)
+    // follows the screen. A printed picture asks for the printer's finer pixels.
+    void setPictureDevicePixelRatio(qreal ratio);
 
     // The scale the picture was drawn in, for placing things on it.
     const GraphScale& userScale() const { return scale_; }
@@ -110,17 +115,19 @@ private:
 
     // Drawing, in ctlGraphDrawing.cpp.
     void DrawAxes();
+    GraphLayout layout() const;
     bool scaleIsFinite() const;
-    void drawGrid(QPainter& painter) const;
+    void drawGrid(QPainter& painter, const GraphLayout& layout) const;
     void drawAxisLines(QPainter& painter) const;
-    void drawTickLabels(QPainter& painter);
-    void PrintRotatedText(QPainter& painter, const QString& text, int angle, bool isY);
+    void drawTickLabels(QPainter& painter, const GraphLayout& layout);
+    void PrintRotatedText(QPainter& painter, const GraphLayout& layout, const QString& text, int angle,
+                          bool isY);
     void drawCurves(QPainter& painter) const;
     void DrawOneLimit(QPainter& painter, const clsLimit* limit) const;
-    void printAt(QPainter& painter, const QPointF& position, const QString& text, const QFont& font,
+    void drawCaptions(QPainter& painter, const std::vector<const clsLimit*>& drawn) const;
+    // Text by its top-left corner in pixels of the picture, turned by the angle in degrees.
+    void printAt(QPainter& painter, const QPointF& pixel, const QString& text, const QFont& font,
                  int angle = 0) const;
-    double textWidth(const QFont& font, const QString& text) const;
-    double textHeight(const QFont& font, const QString& text) const;
 
     // Pointer display, in ctlGraphPointer.cpp.
     QString curveUnder(const QPoint& pixel) const;
@@ -134,7 +141,9 @@ private:
     std::optional<clsPoint> point_;
 
     GraphScale scale_;
-    QFont surfaceFont_;
+    qreal pictureRatio_ = 0;
+    // Where the axes' labels and titles stand, in pixels: captions keep clear of them.
+    std::vector<QRectF> axisTexts_;
     // The curves alone, drawn like the picture but on a transparent image: the pointer
     // names what it finds here, so grid, labels and titles never pass for a curve.
     PersistentImage curves_;

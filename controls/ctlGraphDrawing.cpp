@@ -1,20 +1,22 @@
 #include "controls/ctlGraph.h"
 
-#include <QFontMetrics>
+#include "controls/CaptionPlacement.h"
+
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
 #include <vector>
 
-// How the envelope graph draws: every step in the graph's user scale (y up), pens one
-// pixel wide unless a limit says otherwise, text by its top-left corner.
+// How the envelope graph draws: lines in the graph's user scale (y up), pens one pixel wide
+// unless a limit says otherwise; texts placed in pixels by their top-left corner, where the
+// graph's layout leaves room for them.
 
 namespace {
 
 constexpr quint32 TickLabelColor = 0x808080;
 constexpr quint32 TitleColor = 0x8000000C;
 constexpr quint32 OperatingPointColor = 0xFF0000;
-constexpr int OperatingPointWidth = 5;
 
 // Dash lengths in pixels, the same at every width.
 std::vector<qreal> dashPixels(std::int32_t drawStyle)
@@ -29,11 +31,12 @@ std::vector<qreal> dashPixels(std::int32_t drawStyle)
 }
 
 // Styles 0 and 6 are solid, 5 draws nothing; a style the surface does not know is drawn solid.
-QPen linePen(const QColor& color, int width, std::int32_t drawStyle = 0)
+// The width counts logical pixels: a picture with finer pixels gets lines as wide on paper.
+QPen linePen(const QPainter& painter, const QColor& color, int width, std::int32_t drawStyle = 0)
 {
     if (drawStyle == 5)
         return QPen(Qt::NoPen);
-    QPen pen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(color, width * painter.device()->devicePixelRatioF(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     pen.setCosmetic(true);
     const std::vector<qreal> dashes = dashPixels(drawStyle);
     if (!dashes.empty()) {
@@ -64,13 +67,6 @@ void drawDot(QPainter& painter, const QPointF& at, const QColor& color, int widt
     painter.restore();
 }
 
-// A number as the surface prints it: a blank where a negative number has its sign.
-QString printedNumber(double value)
-{
-    const QString text = numberToText(value);
-    return value < 0 ? text : QLatin1Char(' ') + text;
-}
-
 clsPoint pointOf(const clsLimit& limit, int position)
 {
     const clsPoint* point = limit.Points().Item(position);
@@ -85,113 +81,144 @@ QFont exactFont(QFont font)
     return font;
 }
 
-} // namespace
-
-double ctlGraph::textWidth(const QFont& font, const QString& text) const
+QFont tahoma(double points)
 {
-    return scale_.widthOfPixels(QFontMetrics(exactFont(font)).horizontalAdvance(text), size());
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(points);
+    return exactFont(font);
 }
 
-double ctlGraph::textHeight(const QFont& font, const QString& text) const
+QFont labelFont()
 {
-    const QFontMetrics metrics(exactFont(font));
-    return scale_.heightOfPixels(text.isEmpty() ? 0 : metrics.height(), size());
+    return tahoma(7);
 }
 
-void ctlGraph::printAt(QPainter& painter, const QPointF& position, const QString& text, const QFont& font,
-                       int angle) const
+QFont captionFont()
 {
-    const QPointF at = painter.transform().map(position);
+    return tahoma(10);
+}
+
+// Ten points as a character height in pixels.
+QFont titleFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(-toInt32(-(200.0 / TwipsPerPixel)));
+    return exactFont(font);
+}
+
+// The operating point: a dot with a ring around it, all in the point's colour so that the
+// pointer names it wherever it touches the marker.
+void drawOperatingPoint(QPainter& painter, const QPointF& at, const QColor& color)
+{
+    constexpr double DotRadius = 4.5;
+    constexpr double RingRadius = 8.5;
+    const QPointF centre = painter.transform().map(at);
     painter.save();
     painter.resetTransform();
-    painter.translate(at.toPoint());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(centre, DotRadius, DotRadius);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(color, 2));
+    painter.drawEllipse(centre, RingRadius, RingRadius);
+    painter.restore();
+}
+
+} // namespace
+
+void ctlGraph::printAt(QPainter& painter, const QPointF& pixel, const QString& text, const QFont& font, int angle) const
+{
+    painter.save();
+    painter.resetTransform();
+    painter.translate(pixel.toPoint());
     painter.rotate(-angle);
-    painter.setFont(exactFont(font));
+    painter.setFont(font);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     PersistentImage::drawText(painter, QPoint(0, 0), text);
     painter.restore();
 }
 
+GraphLayout ctlGraph::layout() const
+{
+    const GraphLayout::Frame frame{leftCorner_->x(), leftCorner_->Y(), rightCorner_->x(), rightCorner_->Y()};
+    const double titleHeight = QFontMetricsF(titleFont()).height();
+    return GraphLayout(size(), frame, gridGap_, labelFont(), textX_.isEmpty() ? 0 : titleHeight,
+                       textY_.isEmpty() ? 0 : titleHeight);
+}
+
 void ctlGraph::DrawAxes()
 {
-    clearSurface(backColor_);
+    surface().reset(size(), color(backColor_), pictureRatio_ > 0 ? pictureRatio_ : devicePixelRatioF());
+    update();
     curves_.reset(size(), Qt::transparent);
+    axisTexts_.clear();
     if (!leftCorner_ || !rightCorner_) {
         leftCorner_ = clsPoint(-20, 30);
         rightCorner_ = clsPoint(-10, 20);
     }
-    scale_ = GraphScale::fromCorners(leftCorner_->x() - 10, leftCorner_->Y() + 10, rightCorner_->x() + 10,
-                                     rightCorner_->Y() - 10);
+    const GraphLayout layout = this->layout();
+    scale_ = layout.scale();
     auto painter = surface().painter();
     if (!painter || !scaleIsFinite())
         return;
     painter->setTransform(scale_.toPixels(size()));
-    drawGrid(*painter);
+    drawGrid(*painter, layout);
     drawAxisLines(*painter);
-    drawTickLabels(*painter);
-    PrintRotatedText(*painter, textY_, 90, true);
-    PrintRotatedText(*painter, textX_, 0, false);
+    drawTickLabels(*painter, layout);
+    PrintRotatedText(*painter, layout, textY_, 90, true);
+    PrintRotatedText(*painter, layout, textX_, 0, false);
 }
 
-void ctlGraph::drawGrid(QPainter& painter) const
+void ctlGraph::drawGrid(QPainter& painter, const GraphLayout& layout) const
 {
     if (!gridVisible_ || gridGap_ <= 0)
         return;
-    painter.setPen(linePen(color(gridColor_), 1));
-    // The lines run from the top and left edges through the numbers ScaleHeight and
-    // ScaleWidth, which lie at or beyond the far edges for an envelope's range.
-    const double top = scale_.top;
-    const double bottom = scale_.height;
-    const double yStep = bottom < top ? -gridGap_ : gridGap_;
-    for (double y = top; yStep < 0 ? y >= bottom : y <= bottom; y += yStep)
-        painter.drawLine(QPointF(scale_.left, y), QPointF(scale_.width, y));
+    painter.setPen(linePen(painter, color(gridColor_), 1));
     const double left = scale_.left;
-    const double right = scale_.width;
-    const double xStep = right < left ? -gridGap_ : gridGap_;
-    for (double x = left; xStep < 0 ? x >= right : x <= right; x += xStep)
-        painter.drawLine(QPointF(x, scale_.top), QPointF(x, scale_.height));
+    const double right = scale_.left + scale_.width;
+    const double top = scale_.top;
+    const double bottom = scale_.top + scale_.height;
+    for (const double y : layout.yGridLines())
+        painter.drawLine(QPointF(left, y), QPointF(right, y));
+    for (const double x : layout.xGridLines())
+        painter.drawLine(QPointF(x, top), QPointF(x, bottom));
 }
 
 void ctlGraph::drawAxisLines(QPainter& painter) const
 {
     if (!axisVisible_)
         return;
-    painter.setPen(linePen(color(axisColor_), 1));
+    painter.setPen(linePen(painter, color(axisColor_), 1));
     painter.drawLine(QPointF(0, scale_.height), QPointF(0, scale_.top));
     painter.drawLine(QPointF(scale_.left, 0), QPointF(scale_.width, 0));
 }
 
-void ctlGraph::drawTickLabels(QPainter& painter)
+void ctlGraph::drawTickLabels(QPainter& painter, const GraphLayout& layout)
 {
-    if (gridGap_ <= 0)
-        return;
-    surfaceFont_.setPointSizeF(7);
     painter.setPen(color(TickLabelColor));
-    const double bottom = rightCorner_->Y() - 10;
-    for (double y = scale_.top; y >= bottom; y -= gridGap_)
-        printAt(painter, QPointF(toInt32(scale_.left), y + 1), printedNumber(y), surfaceFont_);
-    const double last = scale_.width + 10.0;
-    for (double x = scale_.left + gridGap_; x <= last; x += gridGap_) {
-        const QString text = numberToText(x);
-        const double left = x - halfOf(textWidth(surfaceFont_, text));
-        const double top = (rightCorner_->Y() - 8) - halfOf(textHeight(surfaceFont_, text));
-        printAt(painter, QPointF(left, top), printedNumber(x), surfaceFont_);
+    for (const auto& labels : {layout.yLabels(), layout.xLabels()}) {
+        for (const GraphLayout::Label& label : labels) {
+            printAt(painter, label.box.topLeft(), label.text, labelFont());
+            axisTexts_.push_back(label.box);
+        }
     }
 }
 
-void ctlGraph::PrintRotatedText(QPainter& painter, const QString& text, int angle, bool isY)
+void ctlGraph::PrintRotatedText(QPainter& painter, const GraphLayout& layout, const QString& text, int angle,
+                                bool isY)
 {
-    surfaceFont_.setFamily(QStringLiteral("Tahoma"));
-    surfaceFont_.setPointSizeF(10);
-    // Ten points as a character height in pixels.
-    QFont titleFont(QStringLiteral("Tahoma"));
-    titleFont.setPixelSize(-toInt32(-(200.0 / TwipsPerPixel)));
-    const qint32 halfWidth = halfOf(textWidth(surfaceFont_, text));
-    // The y title is centred with a width measured along x: kept as the graph has always placed it.
-    const QPointF position = isY ? QPointF(scale_.left + 2, halfOf(leftCorner_->Y() + 10) - halfWidth)
-                                 : QPointF(halfOf(rightCorner_->x()) - halfWidth - 10, rightCorner_->Y() - 5);
+    if (text.isEmpty())
+        return;
+    const QFont font = titleFont();
+    const QFontMetricsF metrics(font);
+    const double length = metrics.horizontalAdvance(text);
+    const QRectF box = isY ? layout.yTitleBox(length) : layout.xTitleBox(length);
+    // A title longer than its room ends in an ellipsis rather than past the picture's edge.
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, isY ? box.height() : box.width());
+    axisTexts_.push_back(box);
     painter.setPen(color(TitleColor));
-    printAt(painter, position, text, titleFont, angle);
+    // The y title reads upwards from the bottom of its box.
+    printAt(painter, isY ? box.bottomLeft() : box.topLeft(), shown, font, angle);
 }
 
 bool ctlGraph::scaleIsFinite() const
@@ -222,19 +249,20 @@ void ctlGraph::drawCurves(QPainter& painter) const
     const clsLimit* over = nullptr;
     const clsLimit* application = nullptr;
     const clsLimit* smallMotor = nullptr;
+    std::vector<const clsLimit*> drawn;
     if (limits_) {
         for (const clsLimit* limit : *limits_) {
             switch (limit->LimitType()) {
             case -1: over = limit; break;
             case 0: application = limit; break;
             case 3: smallMotor = limit; break;
-            default: DrawOneLimit(painter, limit); break;
+            default: drawn.push_back(limit); break;
             }
         }
     }
+    clsLimit whiteCopy;
     if (over) {
         // A solid white line under the over limit, so that the gaps of its dashes show the background.
-        clsLimit whiteCopy;
         whiteCopy.setColor(0xFFFFFF);
         whiteCopy.setDrawStyle(0);
         whiteCopy.setDrawWidth(2);
@@ -244,33 +272,58 @@ void ctlGraph::drawCurves(QPainter& painter) const
         whiteCopy.setName(over->Name());
         for (const clsPoint* point : over->Points())
             whiteCopy.Points().add(point->x(), point->Y());
-        DrawOneLimit(painter, &whiteCopy);
-        DrawOneLimit(painter, over);
+        drawn.push_back(&whiteCopy);
+        drawn.push_back(over);
     }
-    DrawOneLimit(painter, smallMotor);
-    DrawOneLimit(painter, application);
+    drawn.push_back(smallMotor);
+    drawn.push_back(application);
+    std::erase_if(drawn, [](const clsLimit* limit) { return !limit || !limit->Visible(); });
+    for (const clsLimit* limit : drawn)
+        DrawOneLimit(painter, limit);
+    // Captions go on top of every curve, so that no later line runs through them.
+    drawCaptions(painter, drawn);
     if (point_)
-        drawDot(painter, QPointF(point_->x(), point_->Y()), color(OperatingPointColor), OperatingPointWidth);
+        drawOperatingPoint(painter, QPointF(point_->x(), point_->Y()), color(OperatingPointColor));
 }
 
 void ctlGraph::DrawOneLimit(QPainter& painter, const clsLimit* limit) const
 {
-    if (!limit || !limit->Visible())
-        return;
     const QColor lineColor = color(static_cast<quint32>(limit->Color()));
-    const QPen pen = linePen(lineColor, limit->DrawWidth(), limit->DrawStyle());
-    const QString caption = limit->Caption().trimmed();
+    painter.setPen(linePen(painter, lineColor, limit->DrawWidth(), limit->DrawStyle()));
     const int count = limit->Points().Count();
     for (int i = 1; i < count; ++i) {
         const clsPoint from = pointOf(*limit, i);
         const clsPoint to = pointOf(*limit, i + 1);
-        painter.setPen(pen);
         painter.drawLine(QPointF(from.x(), from.Y()), QPointF(to.x(), to.Y()));
-        if (i == 1 && !caption.isEmpty()) {
-            const QPointF at(to.x(), to.Y());
-            drawDot(painter, at, lineColor, limit->DrawWidth());
-            painter.setPen(lineColor);
-            printAt(painter, at, caption, surfaceFont_);
-        }
+    }
+    // A captioned limit marks the end of its first segment, where its caption goes.
+    if (count >= 2 && !limit->Caption().trimmed().isEmpty()) {
+        const clsPoint second = pointOf(*limit, 2);
+        drawDot(painter, QPointF(second.x(), second.Y()), lineColor, limit->DrawWidth());
+    }
+}
+
+void ctlGraph::drawCaptions(QPainter& painter, const std::vector<const clsLimit*>& drawn) const
+{
+    std::vector<QPolygonF> curves;
+    for (const clsLimit* limit : drawn) {
+        QPolygonF curve;
+        for (const clsPoint* point : limit->Points())
+            curve << painter.transform().map(QPointF(point->x(), point->Y()));
+        curves.push_back(curve);
+    }
+    const QFont font = captionFont();
+    const QFontMetricsF metrics(font);
+    CaptionPlacement placement(QRectF(QPointF(0, 0), QSizeF(size())), curves, axisTexts_);
+    for (const clsLimit* limit : drawn) {
+        const QString caption = limit->Caption().trimmed();
+        if (caption.isEmpty() || limit->Points().Count() < 2)
+            continue;
+        const clsPoint second = pointOf(*limit, 2);
+        const QPointF anchor = painter.transform().map(QPointF(second.x(), second.Y()));
+        const QRectF box = placement.place(anchor, QSizeF(metrics.horizontalAdvance(caption), metrics.height()),
+                                           limit->DrawWidth() / 2.0 + 2);
+        painter.setPen(color(static_cast<quint32>(limit->Color())));
+        printAt(painter, box.topLeft(), caption, font);
     }
 }

@@ -64,11 +64,11 @@ TEST_F(GraphPointerTest, NamesTheCurveUnderThePointer)
 
 TEST_F(GraphPointerTest, ATickLabelNamesNoLimit)
 {
-    // The first grey pixel of the y labels along the left edge.
+    // The first grey pixel of the y labels left of the frame.
     const QImage image = graph.PictureImage();
     QPoint grey(-1, -1);
     for (int y = 0; y < 100 && grey.x() < 0; ++y) {
-        for (int x = 0; x < 30; ++x) {
+        for (int x = 0; x < pixelOf(-40, 0).x(); ++x) {
             if (image.pixelColor(x, y) == bgr(0x808080)) {
                 grey = QPoint(x, y);
                 break;

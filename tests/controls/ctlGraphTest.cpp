@@ -95,12 +95,12 @@ TEST_F(GraphTest, TheOverLimitFramesTheRange)
 
     // Grid line at y = 15, away from labels and curves.
     EXPECT_EQ(pixel(17.5, 15), bgr(GridColor));
-    // The first x label is the one at -45, centred under its grid line above the bottom edge.
+    // The x labels stand under the frame, one under the grid line at -40, none at -50.
     const QImage image = graph.PictureImage();
-    const QPoint label = pixelOf(-45, 12);
-    EXPECT_GT(countPixels(image, bgr(0x808080), QRect(label.x() - 15, label.y() - 2, 30, 16)), 0);
-    const QPoint none = pixelOf(-50, 12);
-    EXPECT_EQ(countPixels(image, bgr(0x808080), QRect(none.x() + 20, none.y() - 2, 20, 16)), 0);
+    const QPoint label = pixelOf(-40, 20);
+    EXPECT_GT(countPixels(image, bgr(0x808080), QRect(label.x() - 15, label.y() + 2, 30, 16)), 0);
+    const QPoint none = pixelOf(-50, 20);
+    EXPECT_EQ(countPixels(image, bgr(0x808080), QRect(none.x(), none.y() + 2, 10, 16)), 0);
 }
 
 TEST_F(GraphTest, FramingWithoutOverLimitOrCollection)
@@ -134,7 +134,6 @@ TEST_F(GraphTest, CurvesAndOperatingPoint)
     const QImage image = graph.PictureImage();
 
     EXPECT_EQ(pixel(2, 40), bgr(0xFF0000));
-    EXPECT_EQ(pixel(2, 40.2), bgr(0xFF0000)); // a dot five pixels across
     EXPECT_EQ(pixel(-10, 40), bgr(0)); // the application limit, three pixels wide
     EXPECT_EQ(pixel(-20, 55), bgr(0));
     EXPECT_EQ(pixel(-2.5, 32.5), bgr(FrequencyColor)); // segment midpoint of a plain limit
@@ -157,9 +156,9 @@ TEST_F(GraphTest, CurvesAndOperatingPoint)
     EXPECT_EQ(countPixels(image, bgr(HiddenColor)), 0); // not visible
     EXPECT_EQ(countPixels(image, bgr(OnePointColor)), 0); // one point: no line, no caption
 
-    // The caption is printed (trimmed) from the limit's second point, below and right of it.
+    // The caption is printed (trimmed) beside the limit's second point.
     const QPoint second = pixelOf(0, 35);
-    EXPECT_GT(countPixels(image, bgr(FrequencyColor), QRect(second.x() + 1, second.y() + 3, 40, 14)), 10);
+    EXPECT_GT(countPixels(image, bgr(FrequencyColor), QRect(second.x() - 50, second.y() - 25, 100, 50)), 30);
 }
 
 TEST_F(GraphTest, OnlyTheLastApplicationLimitIsDrawnAndTheFirstFrames)
@@ -183,19 +182,91 @@ TEST_F(GraphTest, ClearShowsTheEmptyDefaultRange)
     EXPECT_GT(countPixels(image, bgr(0x808080)), 0);
 }
 
-TEST_F(GraphTest, TitlesInTheWorkspaceColour)
+TEST_F(GraphTest, TitlesInTheWorkspaceColourBesideTheFrame)
 {
     graph.setTextX(QStringLiteral("Ted [°C]"));
     graph.setTextY(QStringLiteral("Tcd [°C]"));
     graph.setGridGap(0); // no labels: they share the titles' grey in the classic palette
     const QImage image = graph.PictureImage();
     const QColor workspace = graph.color(0x8000000C);
-    // y title: near the left edge, reading upwards from about the middle of the range.
-    const QPoint y = pixelOf(-28, 20);
-    EXPECT_GT(countPixels(image, workspace, QRect(y.x(), 0, 20, image.height())), 20);
-    // x title: just above the bottom edge.
-    const QPoint x = pixelOf(-30, 15);
-    EXPECT_GT(countPixels(image, workspace, QRect(0, x.y(), image.width(), 20)), 20);
+    // y title: along the left edge, left of the frame; x title: under the frame.
+    const QPoint frameTopLeft = pixelOf(-20, 30);
+    const QPoint frameBottomRight = pixelOf(-10, 20);
+    EXPECT_GT(countPixels(image, workspace, QRect(0, 0, frameTopLeft.x(), frameBottomRight.y())), 20);
+    EXPECT_GT(countPixels(image, workspace, QRect(0, frameBottomRight.y(), image.width(), image.height())), 20);
+    EXPECT_EQ(countPixels(image, workspace, QRect(frameTopLeft, frameBottomRight)), 0);
+}
+
+TEST_F(GraphTest, AnOverlongTitleEndsInAnEllipsisInsideThePicture)
+{
+    graph.Move(0, 0, 200 * 15, 150 * 15);
+    graph.setTextX(QString(80, QChar('W')));
+    graph.setTextY(QString(80, QChar('W')));
+    graph.setGridGap(0);
+    const QImage image = graph.PictureImage();
+    const QColor workspace = graph.color(0x8000000C);
+    // Nothing in the outermost pixels: both titles stop short of the edges.
+    for (const QRect& edge : {QRect(0, 0, 200, 1), QRect(0, 149, 200, 1), QRect(0, 0, 1, 150), QRect(199, 0, 1, 150)})
+        EXPECT_EQ(countPixels(image, workspace, edge), 0);
+    EXPECT_GT(countPixels(image, workspace), 100);
+}
+
+TEST_F(GraphTest, CaptionsMeetingAtOnePointStandApartAndClearOfTheirLines)
+{
+    constexpr quint32 Sixty = 0x0000A0;
+    constexpr quint32 Fifty = 0x00A000;
+    // Both first segments end at (-10, 40), along the same horizontal line from either side.
+    showEnvelope({{-1, OverColor, {{-40, 20}, {15, 65}}},
+                  {12, Fifty, {{-30, 40}, {-10, 40}}, "50 Hz", "50Hz"},
+                  {12, Sixty, {{10, 40}, {-10, 40}}, "60 Hz", "60Hz"}});
+    const QImage image = graph.PictureImage();
+    const int lineY = pixelOf(-10, 40).y();
+    // Caption pixels: the limit's colour off its own line.
+    const auto captionBounds = [&](quint32 colour) {
+        QRect bounds;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (std::abs(y - lineY) > 2 && image.pixelColor(x, y) == bgr(colour))
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    };
+    const QRect fifty = captionBounds(Fifty);
+    const QRect sixty = captionBounds(Sixty);
+    ASSERT_FALSE(fifty.isEmpty());
+    ASSERT_FALSE(sixty.isEmpty());
+    EXPECT_FALSE(fifty.intersects(sixty));
+    EXPECT_GT(fifty.width(), 15); // the whole caption, not a glyph
+    EXPECT_GT(sixty.width(), 15);
+}
+
+TEST_F(GraphTest, TheOperatingPointIsAMarkerSeenAtAGlance)
+{
+    showEnvelope(partEnvelope());
+    const QImage image = graph.PictureImage();
+    const QPoint centre = pixelOf(2, 40);
+    EXPECT_EQ(image.pixelColor(centre), bgr(0xFF0000));
+    // A ring around the dot, some 17 pixels across.
+    EXPECT_EQ(image.pixelColor(centre + QPoint(8, 0)), bgr(0xFF0000));
+    EXPECT_EQ(image.pixelColor(centre - QPoint(0, 8)), bgr(0xFF0000));
+    EXPECT_NE(image.pixelColor(centre + QPoint(6, 0)), bgr(0xFF0000));
+    EXPECT_EQ(countPixels(image, bgr(0xFF0000), QRect(centre - QPoint(12, 12), QSize(25, 25))),
+              countPixels(image, bgr(0xFF0000)));
+}
+
+TEST_F(GraphTest, APictureForPrintHasFinerPixelsAndTheSameDrawing)
+{
+    showEnvelope(partEnvelope());
+    const QImage screen = graph.PictureImage();
+    graph.setPictureDevicePixelRatio(4);
+    graph.DrawLimit();
+    const QImage print = graph.PictureImage();
+    EXPECT_EQ(print.size(), screen.size() * 4);
+    EXPECT_EQ(print.deviceIndependentSize(), QSizeF(screen.size()));
+    // The same curves at the same logical places, lines as wide as on the screen.
+    const QPoint dot = pixelOf(2, 40) * 4;
+    EXPECT_EQ(print.pixelColor(dot), bgr(0xFF0000));
+    const QPoint edge = pixelOf(-10, 40) * 4;
+    EXPECT_GE(countPixels(print, bgr(0), QRect(edge.x() - 8, edge.y(), 17, 1)), 3 * 4 - 1);
 }
 
 TEST_F(GraphTest, GridGapAndGridVisibleRules)

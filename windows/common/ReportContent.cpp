@@ -77,14 +77,17 @@ void addTechnicalLines(const ReportInputs& in, ReportLines& lines)
         if (entry.isEmpty())
             continue;
         const QStringList parts = entry.split('|');
-        const QString value = parts.size() > 1 ? parts.at(1) : QString();
-        lines.add(parts.at(0), in.motorDescription ? in.motorDescription(value) : value);
+        const QString raw = parts.size() > 1 ? parts.at(1) : QString();
+        const QString value = in.motorDescription ? in.motorDescription(raw) : raw;
+        if (value == QLatin1String("@"))
+            lines.addHeading(parts.at(0));
+        else
+            lines.add(parts.at(0), value);
     }
 }
 
-QString longDateTime(const QDateTime& at)
+QString longDateTime(const QDateTime& at, const QLocale& locale)
 {
-    const QLocale locale = QLocale::system();
     return locale.toString(at.date(), QLocale::LongFormat) + QStringLiteral("  ")
            + locale.toString(at.time(), QLocale::LongFormat);
 }
@@ -110,7 +113,8 @@ ReportContent ReportContent::build(const ReportInputs& inputs)
     content.warning2Text = inputs.translate(QStringLiteral("report.lblwarning2.caption"));
     content.addressText = inputs.translate(QStringLiteral("report.lbladdress.caption"));
     content.alphaShown = isAlphaVersion();
-    content.dateTimeText = longDateTime(inputs.printedAt);
+    content.dateTimeText = longDateTime(inputs.printedAt, inputs.language);
+    content.labelsIndented = inputs.labelsIndented;
     return content;
 }
 

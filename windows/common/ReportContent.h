@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -57,22 +58,26 @@ struct ReportInputs
     const clsOutputs* resultColumns = nullptr;
 
     // The technical-data lines ("label|value;..."), their placeholders filled by
-    // motorDescription.
+    // motorDescription; a value of exactly "@" makes its label a heading.
     QString technicalData;
     std::function<QString(const QString&)> motorDescription;
 
     // Lines only one window kind has, placed right after the step-capacity line.
     std::function<void(ReportLines&)> machineLines;
 
+    // Whether a value line's label is printed after four blanks, or followed by them.
+    bool labelsIndented = true;
+
     std::function<QString(const QString&)> translate; // dictionary key -> text
     QDateTime printedAt;
+    QLocale language; // the user's language, which names the date's month and day
 };
 
 struct ReportContent
 {
     QString caption;      // series-model
     QString versionText;  // "Quendrix v. 1.0.12"
-    QString dateTimeText; // the user's long date, two blanks, long time
+    QString dateTimeText; // the long date in the user's language, two blanks, long time
     bool warningsShown = false;
     QString warningText;
     QString warning2Text;
@@ -82,6 +87,7 @@ struct ReportContent
     QImage envelope;
     bool envelopeShown = true;
     ReportLines lines;
+    bool labelsIndented = true;
 
     static ReportContent build(const ReportInputs& inputs);
 

@@ -19,7 +19,9 @@ void ReportPreview::showReport(const ReportContent& content, const QObject* owne
     owner_ = owner;
     setWindowTitle(content.caption);
     // The first show draws the page; a preview already open draws it again for the new report.
-    if (isVisible()) {
+    if (!isVisible()) {
+        openReadable();
+    } else {
         if (auto* view = findChild<QPrintPreviewWidget*>())
             view->updatePreview();
         if (isMinimized())
@@ -28,4 +30,14 @@ void ReportPreview::showReport(const ReportContent& content, const QObject* owne
     show();
     raise();
     activateWindow();
+}
+
+void ReportPreview::openReadable()
+{
+    // The main window's size, the page at its printed size: the report's 8-point data reads
+    // as on paper.
+    if (const QWidget* mainWindow = parentWidget())
+        resize(mainWindow->size());
+    if (auto* view = findChild<QPrintPreviewWidget*>())
+        view->setZoomFactor(1.0);
 }

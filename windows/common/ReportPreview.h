@@ -19,6 +19,8 @@ public:
     const QObject* owner() const { return owner_; }
 
 private:
+    void openReadable();
+
     ReportContent content_;
     QPointer<const QObject> owner_;
 };

@@ -163,6 +163,16 @@ void drawTextAt(QPainter& painter, double x, double top, const QString& text)
     painter.drawText(QPointF(x, top + QFontMetricsF(painter.font(), painter.device()).ascent()), text);
 }
 
+// A value line's label with its four blanks, before or after it; a label that would run into
+// its value ends in an ellipsis where the value begins.
+QString labelText(const QPainter& painter, const QString& label, double valueLeft, bool indented)
+{
+    const QString blanks = QStringLiteral("    ");
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QString shown = metrics.elidedText(label, Qt::ElideRight, valueLeft - metrics.horizontalAdvance(blanks));
+    return indented ? blanks + shown : shown + blanks;
+}
+
 } // namespace
 
 void ReportRenderer::paint(QPainter& painter, const QRectF& area, const ReportContent& content)
@@ -178,6 +188,8 @@ void ReportRenderer::paint(QPainter& painter, const QRectF& area, const ReportCo
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Pictures go to a PDF as they are: JPEG would blur the envelope's lines and recompress the photo.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.translate(area.left() + (area.width() - ReportWidth * scaleX) / 2, area.top());
     painter.scale(scaleX, scaleY);
     paintHeader(painter, content);
@@ -200,11 +212,12 @@ void ReportRenderer::paintDataPicture(QPainter& painter, const ReportContent& co
             drawTextAt(painter, 0, y, line.label);
         } else {
             painter.setPen(Qt::black);
-            painter.setFont(reportFont(tahoma, 8));
-            drawTextAt(painter, 0, y, QStringLiteral("    ") + line.label);
             painter.setFont(reportFont(tahoma, 8, true));
             const QString value = line.value + QStringLiteral("  ");
-            drawTextAt(painter, DataWidth - QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(value), y, value);
+            const double valueLeft = DataWidth - QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(value);
+            drawTextAt(painter, valueLeft, y, value);
+            painter.setFont(reportFont(tahoma, 8));
+            drawTextAt(painter, 0, y, labelText(painter, line.label, valueLeft, content.labelsIndented));
         }
         y += LineStep;
     }

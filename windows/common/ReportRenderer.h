@@ -25,6 +25,10 @@ public:
     static constexpr double DataHeight = 12540;
     static constexpr double LineStep = 250;
 
+    // The pictures drawn for the report (the envelope) have 600 pixels to the inch: a
+    // printer's dots, not the screen's.
+    static constexpr double PicturePixelsPerTwip = 600.0 / 1440;
+
     // `area` in the painter's device coordinates.
     static void paint(QPainter& painter, const QRectF& area, const ReportContent& content);
 

@@ -31,6 +31,7 @@ class Splitter;
 class DimensionView;
 class TechnicalSheetView;
 class clsCompressor;
+class clsPoint;
 class clsProjectConditions;
 class clsSelections;
 class ctlBtn;
@@ -235,6 +236,11 @@ private:
     void fillPolynomials(const clsCompressor& compressor);
     void fillDimension(const clsCompressor& compressor);
     void fillLimits(const std::shared_ptr<clsCompressor>& compressor);
+    // The compressor's envelope in the window's units with the operating point and the axis
+    // titles of the window's unit system.
+    void drawEnvelope(ctlGraph& graph, const std::shared_ptr<clsCompressor>& compressor, const clsPoint& point);
+    // The axis titles in the window's language and unit system.
+    void setEnvelopeTitles(ctlGraph& graph) const;
     QWidget* detailPanel(const QString& name) const;
 
     // Conditions (SelectionWindowBaseConditions.cpp).

@@ -7,6 +7,7 @@
 #include "controls/ctlBtn.h"
 #include "controls/ctlCombo.h"
 #include "controls/ctlGraph.h"
+#include "windows/common/EnvelopeGraphDesign.h"
 #include "core/KeyTextList.h"
 #include "shell/ImageList16.h"
 #include "shell/ListViewHelpers.h"
@@ -253,7 +254,7 @@ void SelectionWindowBase::buildResultsPane()
     labelPoly_->setWordWrap(true);
     picDimension_ = new DimensionView(QStringLiteral("picDimension"), tabStripContainer_);
     picDimension_->hide();
-    limitgraph_ = new ctlGraph(QStringLiteral("limitgraph"), tabStripContainer_);
+    limitgraph_ = newEnvelopeGraph(QStringLiteral("limitgraph"), tabStripContainer_);
     limitgraph_->hide();
     picGraphLbl_ = pane(QStringLiteral("picGraphLbl"), tabStripContainer_);
     picGraphLbl_->Move(0, 0, 6000, 600);

@@ -165,15 +165,24 @@ void SelectionWindowBase::fillLimits(const std::shared_ptr<clsCompressor>& compr
     clsPoint point;
     point.setX(value(QStringLiteral("txtTED")));
     point.setY(value(QStringLiteral("txtTCD")));
-    limitgraph_->setLimits(PresentationTexts::DrawLimits(compressor, measureUnit_));
-    limitgraph_->setPoint(point);
-    const auto unitOf = [this](const QString& name) {
-        const clsVariable* caption = UnitCaptions.Item(name);
-        return caption ? caption->UnitMeasuretext() : QString();
+    drawEnvelope(*limitgraph_, compressor, point);
+}
+
+void SelectionWindowBase::drawEnvelope(ctlGraph& graph, const std::shared_ptr<clsCompressor>& compressor,
+                                       const clsPoint& point)
+{
+    graph.setLimits(PresentationTexts::DrawLimits(compressor, measureUnit_));
+    graph.setPoint(point);
+    setEnvelopeTitles(graph);
+    graph.DrawLimit();
+}
+
+void SelectionWindowBase::setEnvelopeTitles(ctlGraph& graph) const
+{
+    const auto title = [this](const QString& key, const QString& unitEntry) {
+        const clsVariable* caption = UnitCaptions.Item(unitEntry);
+        return oApplication().DictionaryRead(KeyPrefix + key) + ' ' + (caption ? caption->UnitMeasuretext() : QString());
     };
-    limitgraph_->setTextX(oApplication().DictionaryRead(KeyPrefix + QStringLiteral(".limitreport.xaxis.caption")) + ' '
-                          + unitOf(QStringLiteral("txtTed")));
-    limitgraph_->setTextY(oApplication().DictionaryRead(KeyPrefix + QStringLiteral(".limitreport.yaxis.caption")) + ' '
-                          + unitOf(QStringLiteral("txtTcd")));
-    limitgraph_->DrawLimit();
+    graph.setTextX(title(QStringLiteral(".limitreport.xaxis.caption"), QStringLiteral("txtTed")));
+    graph.setTextY(title(QStringLiteral(".limitreport.yaxis.caption"), QStringLiteral("txtTcd")));
 }

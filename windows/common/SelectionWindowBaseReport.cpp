@@ -7,11 +7,13 @@
 #include "core/ModuleApplication.h"
 #include "engine/clsSelections.h"
 #include "model/clsCompressor.h"
+#include "windows/common/EnvelopeGraphDesign.h"
 #include "windows/common/KeyNumber.h"
 #include "windows/common/PresentationTexts.h"
 #include "windows/common/Report.h"
 #include "windows/common/ReportContent.h"
 #include "windows/common/ReportPrinter.h"
+#include "windows/common/ReportRenderer.h"
 #include "windows/common/ResultsListRoles.h"
 
 #include <QTreeWidget>
@@ -102,24 +104,26 @@ std::optional<ReportContent> SelectionWindowBase::reportContent()
     in.machineLines = [this](ReportLines& lines) { appendMachineReportLines(lines); };
     in.translate = dictionaryText;
     in.printedAt = QDateTime::currentDateTime();
+    in.language = QLocale(oApplication().User().language());
+    in.labelsIndented = policy_.reportLabelsIndented;
     return ReportContent::build(in);
 }
 
 QImage SelectionWindowBase::reportEnvelope(const std::shared_ptr<clsCompressor>& compressor)
 {
     // A canvas the user never sees, holding the graph that draws the report's envelope at
-    // the size of its picture.
+    // the size of its picture and with the printer's finer pixels.
     if (!picreport_) {
         picreport_ = new QWidget(this);
         picreport_->setObjectName(QStringLiteral("picreport"));
         picreport_->hide();
-        limitreport_ = new ctlGraph(QStringLiteral("limitreport"), picreport_);
+        limitreport_ = newEnvelopeGraph(QStringLiteral("limitreport"), picreport_);
+        limitreport_->setPictureDevicePixelRatio(ReportRenderer::PicturePixelsPerTwip * TwipsPerPixel);
     }
     const QSize size(pixelsOfTwips(EnvelopeWidth), pixelsOfTwips(EnvelopeHeight));
     picreport_->resize(size);
     limitreport_->setGeometry(QRect(QPoint(0, 0), size));
     limitreport_->Clear();
-    limitreport_->setLimits(PresentationTexts::DrawLimits(compressor, measureUnit_));
     const auto numberInText = [this](const char* name) {
         const AdvanceText* input = field(QString::fromLatin1(name));
         return input ? textToNumber(input->TextText()).value_or(0.0) : 0.0;
@@ -127,13 +131,6 @@ QImage SelectionWindowBase::reportEnvelope(const std::shared_ptr<clsCompressor>&
     clsPoint point;
     point.setX(numberInText("txtTED"));
     point.setY(numberInText("txtTCD"));
-    limitreport_->setPoint(point);
-    const auto unitOf = [this](const char* name) {
-        const clsVariable* caption = UnitCaptions.Item(QString::fromLatin1(name));
-        return caption ? caption->UnitMeasuretext() : QString();
-    };
-    limitreport_->setTextX(dictionaryText(KeyPrefix + QStringLiteral(".limitreport.xaxis.caption")) + ' ' + unitOf("txtTed"));
-    limitreport_->setTextY(dictionaryText(KeyPrefix + QStringLiteral(".limitreport.yaxis.caption")) + ' ' + unitOf("txtTcd"));
-    limitreport_->DrawLimit();
+    drawEnvelope(*limitreport_, compressor, point);
     return limitreport_->PictureImage();
 }

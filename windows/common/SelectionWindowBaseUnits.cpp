@@ -2,8 +2,9 @@
 
 #include "controls/AdvanceText.h"
 #include "controls/Container.h"
-#include "forms/FormParameters.h"
+#include "controls/ctlGraph.h"
 #include "core/MessageSink.h"
+#include "forms/FormParameters.h"
 #include "shell/MainWindowServices.h"
 #include "windows/common/InputConversion.h"
 #include "windows/common/KeyNumber.h"
@@ -34,6 +35,9 @@ void SelectionWindowBase::MeasureUnits(qint32 value, bool LvReview)
     }
     if (resultsShown() && LvReview)
         populateLVCPS(keyNumber(services_.groupByKey()));
+    // The envelope's axis titles name the unit system now shown, also over an emptied graph.
+    setEnvelopeTitles(*limitgraph_);
+    limitgraph_->DrawLimit();
 }
 
 InputValues SelectionWindowBase::typedValues() const

@@ -53,6 +53,7 @@ struct SelectionWindowPolicy {
     std::vector<SuperheatBounds> superheat;
     QString redCellText = QStringLiteral("  ");    // the result cells of a row in error
     bool replaceVI = false;                   // technical data fill "@cps.VI"
+    bool reportLabelsIndented = true;         // report labels after four blanks, else followed by them
 };
 
 // The input table of the standard window, in tab order.

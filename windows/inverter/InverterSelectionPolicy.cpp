@@ -101,5 +101,6 @@ SelectionWindowPolicy inverterSelectionPolicy()
     policy.superheat = standardSuperheatBounds();
     policy.redCellText = QString();
     policy.replaceVI = true;
+    policy.reportLabelsIndented = false;
     return policy;
 }

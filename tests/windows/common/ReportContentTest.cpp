@@ -201,3 +201,24 @@ TEST_F(ReportFixture, EnvelopeHiddenOnlyWithAttentionAwayFromTheReference)
             << "unit " << c.unit << " mode " << c.mode << " sh " << c.sh << " sc " << c.sc;
     }
 }
+
+TEST_F(ReportFixture, TheDateInTheUsersLanguage)
+{
+    const struct { const char* language; const char* month; } cases[] = {
+        {"en-EN", "December"}, {"it-IT", "dicembre"}, {"de-DE", "Dezember"}};
+    for (const auto& c : cases) {
+        in.language = QLocale(QString::fromLatin1(c.language));
+        EXPECT_TRUE(ReportContent::build(in).dateTimeText.contains(QString::fromLatin1(c.month)))
+            << c.language << ": " << ReportContent::build(in).dateTimeText.toStdString();
+    }
+}
+
+TEST_F(ReportFixture, ATechnicalValueOfAnAtSignIsAHeading)
+{
+    in.technicalData = QStringLiteral("Motor data|@;Motor|@motor;Weight|@ kg");
+    const Lines all = lines();
+    EXPECT_EQ(all.at(all.size() - 3), std::make_pair(QString("Motor data"), QString("@")));
+    EXPECT_TRUE(ReportContent::build(in).lines.lines().at(all.size() - 3).heading);
+    EXPECT_EQ(all.at(all.size() - 2), std::make_pair(QString("Motor"), QString("400/3/50")));
+    EXPECT_EQ(all.back(), std::make_pair(QString("Weight"), QString("@ kg"))); // only "@" itself
+}

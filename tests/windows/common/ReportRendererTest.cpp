@@ -121,3 +121,59 @@ TEST(ReportRenderer, PdfHoldsTheReportsTexts)
     EXPECT_TRUE(text.contains("22 kW"));
     EXPECT_TRUE(text.contains("Holmvak, www.holmvak.example"));
 }
+
+namespace {
+
+// The leftmost and rightmost inked columns of one data line, in pixels; (-1, -1) for none.
+std::pair<int, int> inkedColumns(const QImage& image, int line)
+{
+    const int top = qFloor((DataTop + line * ReportRenderer::LineStep) * PixelsPerTwip);
+    const int bottom = qFloor((DataTop + (line + 1) * ReportRenderer::LineStep) * PixelsPerTwip) - 1;
+    const int left = qFloor(DataLeft * PixelsPerTwip);
+    const int right = qCeil((DataLeft + ReportRenderer::DataWidth) * PixelsPerTwip);
+    std::pair<int, int> columns(-1, -1);
+    for (int x = left; x < right; ++x)
+        for (int y = top; y <= bottom; ++y)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                if (columns.first < 0)
+                    columns.first = x;
+                columns.second = x;
+            }
+    return columns;
+}
+
+} // namespace
+
+TEST(ReportRenderer, ALongLabelStopsShortOfItsValue)
+{
+    const QString value = QStringLiteral("662.0 A");
+    for (const bool indented : {true, false}) {
+        ReportContent alone;
+        alone.labelsIndented = indented;
+        alone.lines.add(QString(), value);
+        const int valueLeft = inkedColumns(renderedReport(alone), 0).first;
+        ASSERT_GT(valueLeft, 0);
+
+        ReportContent content = alone;
+        content.lines = ReportLines();
+        content.lines.add(QStringLiteral("Anlaufstrom bei festgebremstem Läufer, erste Stufe und noch viel mehr Text"), value);
+        const QImage image = renderedReport(content);
+        // The value's pixels are untouched: nothing of the label within two pixels of them.
+        const QImage valueOnly = renderedReport(alone);
+        const int top = qFloor(DataTop * PixelsPerTwip);
+        for (int y = top; y < top + qFloor(ReportRenderer::LineStep * PixelsPerTwip); ++y)
+            for (int x = valueLeft - 2; x < qCeil((DataLeft + ReportRenderer::DataWidth) * PixelsPerTwip); ++x)
+                ASSERT_EQ(image.pixel(x, y), valueOnly.pixel(x, y)) << "indented " << indented << " at " << x << "," << y;
+        EXPECT_GT(inkedColumns(image, 0).first, 0);
+    }
+}
+
+TEST(ReportRenderer, LabelsAfterOrFollowedByTheirFourBlanks)
+{
+    ReportContent content = contentWithLines(1);
+    const int indented = inkedColumns(renderedReport(content), 1).first;
+    content.labelsIndented = false;
+    const int flush = inkedColumns(renderedReport(content), 1).first;
+    EXPECT_LE(flush, qCeil(DataLeft * PixelsPerTwip) + 1);
+    EXPECT_GT(indented, flush + 8); // four blanks of 8 points
+}

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <QClipboard>
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -142,6 +143,43 @@ TEST_F(ReportAndExportTest, PrintWritesTheSelectedCompressorsReport)
     EXPECT_TRUE(text.contains("Quendrix v. "));
     EXPECT_TRUE(text.contains(oApplication().DictionaryRead("report.outputdata.caption")));
     EXPECT_EQ(Report::previewWindow(), nullptr);
+    // Pictures go in as they are: no JPEG blurs the envelope's lines.
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.contains("/Subtype /Image"));
+    EXPECT_FALSE(bytes.contains("/DCTDecode"));
+}
+
+TEST_F(ReportAndExportTest, ThePreviewOpensReadableWithAnEnvelopeForPrint)
+{
+    auto window = calculated();
+    select(*window, row(*window, false));
+    window->MnuPopUp(QStringLiteral("printpreview"));
+    ReportPreview* preview = Report::previewWindow();
+    ASSERT_NE(preview, nullptr);
+    // The main window's size, the page at its printed size.
+    EXPECT_EQ(preview->size(), window->window()->size());
+    const auto* view = preview->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    EXPECT_DOUBLE_EQ(view->zoomFactor(), 1.0);
+
+    // The envelope with 600 pixels to the inch, drawn with the window's grid and no axis lines.
+    const QImage envelope = preview->content().envelope;
+    EXPECT_DOUBLE_EQ(envelope.devicePixelRatio(), 6.25);
+    EXPECT_EQ(envelope.deviceIndependentSize().toSize(), QSize(409, 292));
+    const auto count = [&](QRgb colour) {
+        int found = 0;
+        for (int y = 0; y < envelope.height(); y += 3)
+            for (int x = 0; x < envelope.width(); ++x)
+                found += envelope.pixel(x, y) == colour;
+        return found;
+    };
+    EXPECT_GT(count(qRgb(0xE0, 0xE0, 0xE0)), 1000);
+    EXPECT_EQ(count(qRgb(0xFF, 0x80, 0x80)), 0);
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ReportAndExportTest, ExportsAndCopyReadTheList)
