@@ -167,12 +167,11 @@ bool placeInTwips(QWidget& widget, Edge edge, const QString& text)
             height = twipsToPixels(pixelsToTwips(old.y()) + *twips) - top;
             break;
         }
-        constexpr qint64 intMin = std::numeric_limits<int>::min();
-        constexpr qint64 intMax = std::numeric_limits<int>::max();
-        // QRect keeps the far edges as left + width - 1 and top + height - 1: an empty size at
-        // the lowest edge leaves int below as a long one does above.
-        if (width > intMax || height > intMax || left + width > intMax || top + height > intMax
-            || left + width - 1 < intMin || top + height - 1 < intMin)
+        // QRect keeps the far edges, left + width - 1 and top + height - 1: they must fit too
+        const auto fits = [](qint64 value) {
+            return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+        };
+        if (!fits(width) || !fits(height) || !fits(left + width - 1) || !fits(top + height - 1))
             return false;
         widget.setGeometry(int(left), int(top), int(width), int(height));
         return true;

@@ -20,7 +20,7 @@ if ! [[ "$minutes" =~ ^[1-9][0-9]*$ ]]; then
 fi
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(fluid_file mixture_file routines rtf texts bitmap pdf_calls selection)
+  targets=(fluid_file mixture_file routines_pure routines_blend rtf texts bitmap pdf_calls wmf selection)
 fi
 
 for tool in clang clang++; do
@@ -33,9 +33,13 @@ fi
 
 root=$PWD
 build=build/fuzz
-export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENDRIX_SANITIZE=ON \
-  -DQUENDRIX_FUZZ=ON -DQUENDRIX_TESTS=ON -DQUENDRIX_BENCH=OFF >/dev/null
+if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER+set}" ] && command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+# Optimised so that the numeric code runs at a useful rate under the sanitizers; a Debug build
+# all the same, so that assertions stay on.
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O2 -g" \
+  -DQUENDRIX_SANITIZE=ON -DQUENDRIX_FUZZ=ON -DQUENDRIX_TESTS=ON -DQUENDRIX_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "${FUZZ_JOBS:-4}" --target "${targets[@]/#/fuzz_}"
 
 export QT_QPA_PLATFORM=offscreen

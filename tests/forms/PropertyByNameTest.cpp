@@ -183,6 +183,8 @@ TEST_F(PropertyByNameTest, PlainWidgetsArePlacedInTwips)
         {"Width", "64424509425", false, {INT_MIN, 20, 60, 4}},
         {"Top", "-32212254720", true, {INT_MIN, INT_MIN, 60, 4}},
         {"Height", "64424509425", false, {INT_MIN, INT_MIN, 60, 4}},
+        // a size that rounds to nothing there: the far edge, one before the near one, would not fit
+        {"Height", "6", false, {INT_MIN, INT_MIN, 60, 4}},
         // an empty size at the lowest edge would put the far edge one below int
         {"Width", "0", false, {INT_MIN, INT_MIN, 60, 4}},
         {"Height", "0", false, {INT_MIN, INT_MIN, 60, 4}},

@@ -37,6 +37,22 @@ void keepsPromise(const RoutineCaller& call, const char* routine, std::initializ
 
 } // namespace
 
+State stateFrom(Input& in)
+{
+    // bit 1: anything at all; bits 2 and 3: the phase flags of the near states
+    const std::uint8_t flags = in.byte();
+    if (flags & 2)
+        return {in.anyNumber(), in.anyNumber(), in.anyNumber(), in.anyNumber(), int(in.byte()) - 1, int(in.byte()) - 1};
+    return {in.numberIn(150, 450), in.numberIn(1, 8000), in.numberIn(-20000, 60000), in.numberIn(-100, 300),
+            1 + (flags >> 2 & 1), 1 + (flags >> 3 & 1)};
+}
+
+void setUpOrFail(const std::string& files, int32_t count, const std::string& mixture)
+{
+    RoutineCaller call;
+    check(call.setUp(files, count, mixture) == 0, "the program's own fluid files do not set up: " + call.herr);
+}
+
 void checkStateRoutines(const State& state, const std::array<double, 20>& z)
 {
     RoutineCaller call;

@@ -74,7 +74,7 @@ protected:
         const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_FALSE(lines.isEmpty());
         const QStringList header = lines.at(0).split(';');
-        ASSERT_EQ(header.mid(0, 3), QStringList({"Refrigerant", "Serie", "Model"}));
+        ASSERT_EQ(header.mid(0, 3), QStringList({"\"Refrigerant\"", "\"Serie\"", "\"Model\""}));
         ASSERT_EQ(header.size(), list.columnCount() + 2);
         std::vector<QTreeWidgetItem*> exported;
         for (QTreeWidgetItem* item : compressorRows(list))
@@ -87,7 +87,7 @@ protected:
             EXPECT_EQ(fields.at(0), '"' + refrigerant + '"');
             EXPECT_EQ(fields.at(1), '"' + series + '"');
             for (int column = 1; column < list.columnCount(); ++column) {
-                EXPECT_EQ(header.at(column + 2), list.headerItem()->data(column, ResultsListRole::Key).toString());
+                EXPECT_EQ(header.at(column + 2), '"' + list.headerItem()->data(column, ResultsListRole::Key).toString() + '"');
                 QString cell = exported[r]->text(column).trimmed();
                 cell.remove(userThousandSeparator());
                 const std::optional<double> shown = textToNumber(cell);

@@ -10,25 +10,34 @@ namespace {
 const QString Separator = QStringLiteral(";");
 const QString LineEnd = QStringLiteral("\r\n");
 
+QString quoted(QString text)
+{
+    text.replace('"', QStringLiteral("\"\""));
+    return '"' + text + '"';
+}
+
+// Catalogue texts are data: a spreadsheet must not evaluate a model name as a formula.
+QString keptAsText(const QString& text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && formulaStarts.contains(text.front()) ? '\'' + text : text;
+}
+
 QString csvValue(const ExportField& field, const QVariant& value)
 {
     if (field.type == ExportField::Type::Double)
         return value.isNull() ? QString() : numberToText(value.toDouble());
-    QString text = value.toString();
-    text.replace('"', QStringLiteral("\"\""));
-    return '"' + text + '"';
+    return quoted(keptAsText(value.toString()));
 }
 
 } // namespace
 
 QByteArray CsvExportWriter::write(const ExportTable& table)
 {
-    if (table.records().empty())
-        return {};
     const std::vector<ExportField>& fields = table.fields();
     QStringList names;
     for (const ExportField& field : fields)
-        names.append(field.name);
+        names.append(quoted(field.name));
     QString text = names.join(Separator) + LineEnd;
     for (const QVariantList& record : table.records()) {
         QStringList values;

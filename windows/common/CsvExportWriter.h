@@ -5,9 +5,11 @@
 class ExportTable;
 
 // An export table as ";"-separated text: a header line of the field names, one line per
-// record; text quoted (an inner quote doubled), numbers in the general form with the user's
-// decimal separator, null numbers empty; CR LF after every line; UTF-8. A table without
-// records gives no text at all, not even the header.
+// record; names and text quoted (an inner quote doubled), numbers in the general form with
+// the user's decimal separator, null numbers empty; CR LF after every line; UTF-8. A table
+// without records gives the header line alone.
+// A text value that a spreadsheet would take for a formula (one starting with "=", "+",
+// "-", "@", a tab or a CR) gets a leading apostrophe, so that it opens as the text it is.
 class CsvExportWriter
 {
 public:

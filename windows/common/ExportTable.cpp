@@ -47,10 +47,9 @@ ExportTable ExportTable::results(const std::vector<ListedColumn>& columns, const
     for (const ListedRow& row : rows) {
         if (!row.isExported())
             continue;
-        const QStringList identity = row.tag.split(';');
         QVariantList record;
         for (int i = 0; i < 3; ++i)
-            record.append(i < identity.size() ? QVariant(identity.at(i)) : QVariant());
+            record.append(i < row.identity.size() ? QVariant(row.identity.at(i)) : QVariant());
         for (size_t i = 0; i < columns.size(); ++i)
             record.append(i < static_cast<size_t>(row.cells.size()) ? cellNumber(row.cells.at(static_cast<int>(i))) : QVariant());
         table.records_.push_back(record);

@@ -13,13 +13,13 @@ class clsCompressor;
 struct ListedRow
 {
     QString key;
-    QString tag;   // refrigerant;series;model, "" for a group row
-    QString icon;  // the status icon's key
+    QStringList identity; // refrigerant, series and model; none for a group row
+    QString icon;         // the status icon's key
     QStringList cells;
     bool selected = false;
 
     // Group rows and compressors shown red are never exported or copied.
-    bool isExported() const { return !tag.isEmpty() && icon != QLatin1String("ledred"); }
+    bool isExported() const { return !identity.isEmpty() && icon != QLatin1String("ledred"); }
 };
 
 // A result column of the list: its key and its caption as shown.

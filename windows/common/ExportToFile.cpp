@@ -34,6 +34,11 @@ bool exportToChosenFile(const ExportTable& table, QWidget* parent)
 
 QString saveWholeFile(const QString& path, const QByteArray& bytes)
 {
+    // The new file is renamed over the old one, which would turn a device or a pipe into a
+    // plain file.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return QStringLiteral("It is not a regular file, so it is not replaced.");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

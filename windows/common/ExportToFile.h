@@ -14,5 +14,6 @@ class QWidget;
 bool exportToChosenFile(const ExportTable& table, QWidget* parent);
 
 // Replaces the file with the bytes, all or nothing; the system's reason when it fails,
-// else an empty text.
+// else an empty text. Only a regular file is replaced: a folder, device or pipe of that
+// name is refused.
 QString saveWholeFile(const QString& path, const QByteArray& bytes);

@@ -45,10 +45,28 @@ QString formattedVariable(const clsCompressor& compressor, const QString& name, 
     }
 }
 
-QString existingFile(const QString& path)
+// The file of that name in the folder, found whatever the case of its name. Series and
+// model come from the catalogue: a name that would lead out of the folder ("..", a link
+// pointing elsewhere) finds nothing, judged on the resolved path.
+QString fileInFolder(const QString& folder, const QString& name)
 {
-    const QString found = findPathIgnoringCase(path);
-    return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
+    const QString found = findPathIgnoringCase(folder + '/' + name);
+    const QFileInfo file(found);
+    if (found.isEmpty() || !file.isFile())
+        return QString();
+    const QString inside = QFileInfo(findPathIgnoringCase(folder)).canonicalFilePath();
+    return !inside.isEmpty() && file.canonicalFilePath().startsWith(inside + '/') ? found : QString();
+}
+
+// series-model, else series, with the extension.
+QString compressorPicture(const QString& folder, const clsCompressor& compressor, const QString& extension)
+{
+    for (const QString& name : {compressor.Serie() + '-' + compressor.Model() + extension, compressor.Serie() + extension}) {
+        const QString found = fileInFolder(folder, name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
 }
 
 } // namespace
@@ -72,14 +90,14 @@ QString PresentationTexts::MotorDescription(const QString& text, const clsCompre
 
 QString PresentationTexts::PhotoPath(const clsCompressor& compressor)
 {
-    const QString folder = programFolder() + QStringLiteral("/images/photos/");
-    for (const QString& name : {compressor.Serie() + '-' + compressor.Model() + QStringLiteral(".jpg"),
-                                compressor.Serie() + QStringLiteral(".jpg")}) {
-        const QString found = existingFile(folder + name);
-        if (!found.isEmpty())
-            return found;
-    }
-    return folder + QStringLiteral("Holmvak.jpg");
+    const QString folder = programFolder() + QStringLiteral("/images/photos");
+    const QString found = compressorPicture(folder, compressor, QStringLiteral(".jpg"));
+    return found.isEmpty() ? folder + QStringLiteral("/Holmvak.jpg") : found;
+}
+
+QString PresentationTexts::DimensionDrawingPath(const clsCompressor& compressor)
+{
+    return compressorPicture(programFolder() + QStringLiteral("/images/dimensions"), compressor, QStringLiteral(".wmf"));
 }
 
 std::shared_ptr<clsLimits> PresentationTexts::DrawLimits(const std::shared_ptr<clsCompressor>& compressor,

@@ -245,11 +245,11 @@ ResultsList ResultsListBuilder::build(const ResultsListInput& input, clsSelectio
         const QString group = bySeries ? subItem(row, 2) : subItem(row, 1);
         const QString text = bySeries ? subItem(row, 1) : subItem(row, 2);
         if (group != previousGroup) {
-            list.rows.push_back({QStringLiteral("@") + group, group, QString(), QStringLiteral("ledblue"), 0, {}});
+            list.rows.push_back({QStringLiteral("@") + group, group, {}, QStringLiteral("ledblue"), 0, {}});
             previousGroup = group;
         }
         ResultsRow compressorRow{row.key, text,
-                                 compressor->Refrigerant() + ';' + compressor->Serie() + ';' + compressor->Model(),
+                                 {compressor->Refrigerant(), compressor->Serie(), compressor->Model()},
                                  statusIcon(*compressor), 1, {}};
         if (compressorRow.icon == QStringLiteral("ledred")) {
             for (int i = 0; i < resultCount; ++i)

@@ -28,7 +28,7 @@ struct ResultsRow
 {
     QString key;  // "@" + group text for a group row, else the compressor key
     QString text;
-    QString tag;  // refrigerant;series;model, "" for a group row
+    QStringList identity; // refrigerant, series and model; none for a group row
     QString icon; // an ImageList16 key
     int indent = 0;
     QStringList cells; // one per result column (the name column has none)

@@ -25,6 +25,30 @@ bool isNameCharacter(QChar c)
            || c.category() == QChar::Mark_SpacingCombining;
 }
 
+bool isXmlCharacter(char16_t c)
+{
+    return c >= 0x20 ? c != 0xFFFE && c != 0xFFFF : c == '\t' || c == '\n' || c == '\r';
+}
+
+// XML cannot carry every character a text may hold; the stream writer would leave such
+// characters out, silently changing a name. Each becomes the replacement character instead,
+// so that the rest stays in place and the change shows.
+QString xmlText(const QString& text)
+{
+    QString written;
+    written.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            written.append(c).append(text.at(++i));
+        } else {
+            const bool writable = !c.isSurrogate() && isXmlCharacter(c.unicode());
+            written.append(writable ? c : QChar(QChar::ReplacementCharacter));
+        }
+    }
+    return written;
+}
+
 QString attributeName(const ExportTable& table, int field)
 {
     const QString& name = table.fields().at(static_cast<size_t>(field)).name;
@@ -38,7 +62,7 @@ void writeFieldDeclaration(QXmlStreamWriter& xml, const ExportTable& table, int 
     const QString name = attributeName(table, field);
     xml.writeAttribute(QStringLiteral("name"), name);
     if (name != declared.name)
-        xml.writeAttribute(RowsetNamespace, QStringLiteral("name"), declared.name);
+        xml.writeAttribute(RowsetNamespace, QStringLiteral("name"), xmlText(declared.name));
     xml.writeAttribute(RowsetNamespace, QStringLiteral("number"), QString::number(field + 1));
     xml.writeAttribute(RowsetNamespace, QStringLiteral("nullable"), QStringLiteral("true"));
     xml.writeAttribute(RowsetNamespace, QStringLiteral("write"), QStringLiteral("true"));
@@ -60,7 +84,7 @@ QString xmlValue(const ExportField& field, const QVariant& value)
 {
     if (field.type == ExportField::Type::Double)
         return QLocale::c().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    return value.toString();
+    return xmlText(value.toString());
 }
 
 } // namespace

@@ -151,11 +151,7 @@ void SelectionWindowBase::fillPolynomials(const clsCompressor& compressor)
 void SelectionWindowBase::fillDimension(const clsCompressor& compressor)
 {
     picGraphLbl_->hide();
-    const QString folder = programFolder() + QStringLiteral("/Images/Dimensions/");
-    QString drawing = existingFile(folder + compressor.Serie() + '-' + compressor.Model() + QStringLiteral(".wmf"));
-    if (drawing.isEmpty())
-        drawing = existingFile(folder + compressor.Serie() + QStringLiteral(".wmf"));
-    picDimension_->showDrawing(drawing,
+    picDimension_->showDrawing(PresentationTexts::DimensionDrawingPath(compressor),
                                oApplication().DictionaryRead(QStringLiteral("frmselection.picdimension.unreadable")));
 }
 

@@ -41,7 +41,7 @@ std::vector<ListedRow> SelectionWindowBase::listedRows() const
         const QTreeWidgetItem* item = lvCps_->topLevelItem(i);
         ListedRow row;
         row.key = item->data(0, ResultsListRole::Key).toString();
-        row.tag = item->data(0, ResultsListRole::Tag).toString();
+        row.identity = item->data(0, ResultsListRole::Tag).toStringList();
         // The list shows each compressor row with the icon of its status.
         if (const clsCompressor* found = compressor(row.key))
             row.icon = ResultsListBuilder::statusIcon(*found);

@@ -72,7 +72,7 @@ void fillResultsList(QTreeWidget& list, const ResultsList& results)
         auto* item = new QTreeWidgetItem;
         item->setText(0, row.text);
         item->setData(0, ResultsListRole::Key, row.key);
-        item->setData(0, ResultsListRole::Tag, row.tag);
+        item->setData(0, ResultsListRole::Tag, row.identity);
         item->setIcon(0, ImageList16::icon(row.icon));
         for (int c = 0; c < row.cells.size(); ++c) {
             item->setText(c + 1, row.cells.at(c));

@@ -14,11 +14,11 @@ struct ExportSample
 {
     std::vector<ListedColumn> columns{{"Q0", "Q0 [kW]"}, {"Q0Btu", "Q0 [Btu/h]"}, {"ikw/ton", "ikW/ton"}, {"@fla", "FLA [A]"}};
     std::vector<ListedRow> rows{
-        {"@HS R134A", "", "ledblue", {}, true},
-        {"R134A-HS-010-5353", "R134A;HS;5353", "ledgreen", {"98.4", "335,760", "0.846", "-"}, true},
-        {"R134A-HS-020-5363", "R134A;HS;5363", "ledorange", {" 120.5 ", "411,155", "-", "112.7"}, false},
-        {"R134A-HS-030-5373", "R134A;HS;5373", "ledred", {"  ", "  ", "  ", "  "}, true},
-        {"R134A-HS-040-\"Q\"", "R134A;HS;\"Q\";x", "ledgreen", {"-1.5", "", "abc", "1e3"}, true},
+        {"@HS R134A", {}, "ledblue", {}, true},
+        {"R134A-HS-010-5353", {"R134A", "HS", "5353"}, "ledgreen", {"98.4", "335,760", "0.846", "-"}, true},
+        {"R134A-HS-020-5363", {"R134A", "HS", "5363"}, "ledorange", {" 120.5 ", "411,155", "-", "112.7"}, false},
+        {"R134A-HS-030-5373", {"R134A", "HS", "5373"}, "ledred", {"  ", "  ", "  ", "  "}, true},
+        {"R134A-HS-040-\"Q\";x", {"R134A", "HS", "\"Q\";x"}, "ledgreen", {"-1.5", "", "abc", "1e3"}, true},
     };
     QHash<QString, std::shared_ptr<clsCompressor>> compressors;
 

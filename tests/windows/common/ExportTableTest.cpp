@@ -17,14 +17,14 @@ TEST(ExportTable, ResultsHoldTheExportedRowsCellsAsNumbers)
     ASSERT_EQ(table.records().size(), 3u); // no group row, no red row
     EXPECT_EQ(table.records().at(0), (QVariantList{"R134A", "HS", "5353", 98.4, 335760.0, 0.846, QVariant()}));
     EXPECT_EQ(table.records().at(1), (QVariantList{"R134A", "HS", "5363", 120.5, 411155.0, QVariant(), 112.7}));
-    EXPECT_EQ(table.records().at(2), (QVariantList{"R134A", "HS", "\"Q\"", -1.5, QVariant(), QVariant(), 1000.0}));
+    EXPECT_EQ(table.records().at(2), (QVariantList{"R134A", "HS", "\"Q\";x", -1.5, QVariant(), QVariant(), 1000.0}));
 }
 
 TEST(ExportTable, CellsReadWithTheUsersSeparators)
 {
     DecimalSeparator comma{','};
     const std::vector<ListedColumn> columns{{"a", "a"}, {"b", "b"}, {"c", "c"}};
-    const std::vector<ListedRow> rows{{"k", "R;S;M", "ledgreen", {"1.234,5", " -0,25", "1,2,3"}, false}};
+    const std::vector<ListedRow> rows{{"k", {"R", "S", "M"}, "ledgreen", {"1.234,5", " -0,25", "1,2,3"}, false}};
     const ExportTable table = ExportTable::results(columns, rows);
     EXPECT_EQ(table.records().at(0).mid(3), (QVariantList{1234.5, -0.25, QVariant()}));
 }
@@ -45,7 +45,7 @@ TEST(ExportTable, PolynomialsOfTheFoundCompressors)
 
 TEST(ExportTable, TextsLongerThanTheirFieldAreDeclaredAtTheirLength)
 {
-    const std::vector<ListedRow> rows{{"k", "R134A;HS;A-very-long-model", "ledgreen", {}, false}};
+    const std::vector<ListedRow> rows{{"k", {"R134A", "HS", "A-very-long-model"}, "ledgreen", {}, false}};
     const ExportTable table = ExportTable::results({}, rows);
     EXPECT_EQ(table.declaredSize(0), 10);
     EXPECT_EQ(table.declaredSize(2), 17);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray contents(const QString& path)
@@ -78,7 +80,7 @@ TEST(ExportToFile, WritesTheChosenFormatUnderTheCompletedName)
 
     ScriptedFileChooser chooser(ChosenFile{folder.filePath(QString::fromUtf8("Kälte.CSV")), 2});
     ASSERT_TRUE(exportToChosenFile(sampleResults(), nullptr));
-    EXPECT_TRUE(contents(folder.filePath(QString::fromUtf8("Kälte.CSV"))).startsWith("Refrigerant;Serie;Model;Q0;"));
+    EXPECT_TRUE(contents(folder.filePath(QString::fromUtf8("Kälte.CSV"))).startsWith("\"Refrigerant\";\"Serie\";\"Model\";\"Q0\";"));
 }
 
 TEST(ExportToFile, ACancelWritesAndShowsNothing)
@@ -108,7 +110,7 @@ TEST(ExportToFile, ACompletedNameThatExistsIsAskedAboutOnce)
     MessageRecorder yes(MessageAnswer::Yes);
     EXPECT_TRUE(exportToChosenFile(sampleResults(), nullptr));
     EXPECT_EQ(yes.requests.size(), 1);
-    EXPECT_TRUE(contents(completed).startsWith("Refrigerant;"));
+    EXPECT_TRUE(contents(completed).startsWith("\"Refrigerant\";"));
 
     // A name the dialog itself confirmed is not asked about again.
     ScriptedFileChooser confirmed(ChosenFile{completed, 2});
@@ -117,28 +119,39 @@ TEST(ExportToFile, ACompletedNameThatExistsIsAskedAboutOnce)
     EXPECT_TRUE(none.requests.isEmpty());
 }
 
-TEST(ExportToFile, AFolderThatCannotBeWrittenIsTold)
+TEST(ExportToFile, APlaceThatCannotBeWrittenIsTold)
 {
-    for (const QString& path : {QStringLiteral("/proc/quendrix-list.csv"), QStringLiteral("/no/such/folder/list.csv")}) {
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.csv");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {QStringLiteral("/proc/quendrix-list.csv"), QStringLiteral("/no/such/folder/list.csv"), pipe}) {
+        const bool existed = QFileInfo::exists(path);
         ScriptedFileChooser chooser(ChosenFile{path, 2});
         MessageRecorder messages;
         EXPECT_FALSE(exportToChosenFile(sampleResults(), nullptr));
         ASSERT_EQ(messages.requests.size(), 1) << path.toStdString();
         EXPECT_TRUE(messages.requests.at(0).text.contains(path));
-        EXPECT_GT(messages.requests.at(0).text.size(), path.size() + 40); // the system's reason follows
-        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_GT(messages.requests.at(0).text.size(), path.size() + 40); // the reason follows
+        EXPECT_EQ(QFileInfo::exists(path), existed);
+        EXPECT_FALSE(QFileInfo(path).isFile()) << path.toStdString();
     }
 }
 
-TEST(ExportToFile, AFailedWriteLeavesTheOldFile)
+TEST(ExportToFile, OnlyARegularFileIsReplaced)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("list.csv");
     writeFile(path, "old");
     EXPECT_TRUE(saveWholeFile(path, "new").isEmpty());
     EXPECT_EQ(contents(path), "new");
-    // A directory of that name cannot be replaced by a file: nothing changes.
+    // A folder or a device of that name is not turned into a file: nothing changes.
     ASSERT_TRUE(QDir(folder.path()).mkdir("dir.csv"));
-    EXPECT_FALSE(saveWholeFile(folder.filePath("dir.csv"), "new").isEmpty());
-    EXPECT_TRUE(QFileInfo(folder.filePath("dir.csv")).isDir());
+    for (const QString& other : {folder.filePath("dir.csv"), QStringLiteral("/dev/null")}) {
+        const QFileInfo before(other);
+        EXPECT_FALSE(saveWholeFile(other, "new").isEmpty()) << other.toStdString();
+        const QFileInfo after(other);
+        EXPECT_TRUE(after.exists());
+        EXPECT_FALSE(after.isFile());
+        EXPECT_EQ(after.isDir(), before.isDir());
+    }
 }

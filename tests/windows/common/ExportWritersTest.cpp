@@ -8,6 +8,8 @@
 
 #include <QXmlStreamReader>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,7 +66,7 @@ TEST(CsvExport, DecimalCommaGolden)
 {
     DecimalSeparator comma{','};
     const ExportSample sample;
-    const std::vector<ListedRow> rows{{"k", "R407C;CS;3.5", "ledorange", {"12,5", "150.000", "0,0001", "-"}, false}};
+    const std::vector<ListedRow> rows{{"k", {"R407C", "CS", "3.5"}, "ledorange", {"12,5", "150.000", "0,0001", "-"}, false}};
     expectGolden(CsvExportWriter::write(ExportTable::results(sample.columns, rows)), "results-comma.csv");
 }
 
@@ -75,12 +77,55 @@ TEST(CsvExport, PolynomialsGolden)
     expectGolden(CsvExportWriter::write(ExportTable::polynomials(sample.rows, sample.lookup())), "polynomials.csv");
 }
 
-TEST(CsvExport, NothingToExportGivesAnEmptyFile)
+TEST(CsvExport, NothingToExportGivesTheHeaderLineAlone)
 {
     const ExportSample sample;
-    EXPECT_TRUE(CsvExportWriter::write(ExportTable::results(sample.columns, {})).isEmpty());
-    EXPECT_TRUE(CsvExportWriter::write(ExportTable::results(sample.columns, sample.only({0, 3}))).isEmpty());
-    EXPECT_TRUE(CsvExportWriter::write(ExportTable::polynomials(sample.only({0, 3, 4}), sample.lookup())).isEmpty());
+    const QByteArray resultsHeader = "\"Refrigerant\";\"Serie\";\"Model\";\"Q0\";\"Q0Btu\";\"ikw/ton\";\"@fla\"\r\n";
+    EXPECT_EQ(CsvExportWriter::write(ExportTable::results(sample.columns, {})), resultsHeader);
+    EXPECT_EQ(CsvExportWriter::write(ExportTable::results(sample.columns, sample.only({0, 3}))), resultsHeader);
+    EXPECT_EQ(CsvExportWriter::write(ExportTable::polynomials(sample.only({0, 3, 4}), sample.lookup())),
+              "\"Refrigerant\";\"Serie\";\"Model\";\"Type\";\"C1\";\"C2\";\"C3\";\"C4\";\"C5\";\"C6\";\"C7\";\"C8\";\"C9\";\"C10\"\r\n");
+}
+
+// Whatever a catalogue's names hold, each stays one value in its own column, as it is:
+// in the CSV quoted and kept from being read as a formula, in the XML with a visible
+// replacement for a character XML cannot carry.
+TEST(Exports, CatalogueTextsStayTheirOwnValue)
+{
+    DecimalSeparator point{'.'};
+    using namespace std::string_literals;
+    const struct { std::u16string model; std::string csv; std::u16string xml; } cases[] = {
+        {u"A;B", "\"A;B\"", u"A;B"},
+        {u"say \"hi\"", "\"say \"\"hi\"\"\"", u"say \"hi\""},
+        {u"=1+2", "\"'=1+2\"", u"=1+2"},
+        {u"+1", "\"'+1\"", u"+1"},
+        {u"-5.2", "\"'-5.2\"", u"-5.2"},
+        {u"@SUM(A1)", "\"'@SUM(A1)\"", u"@SUM(A1)"},
+        {u"\tX", "\"'\tX\"", u"\tX"},
+        {u"\rX", "\"'\rX\"", u"\rX"},
+        {u"X=1-2", "\"X=1-2\"", u"X=1-2"},
+        {u"", "\"\"", u""},
+        {u"A\x01" u"B", "\"A\x01" "B\"", u"A\uFFFDB"},
+        {u"\0X"s, "\"\0X\""s, u"\uFFFDX"},
+        {u"A\x0b\xfffe\xd800Z", "\"A\x0b\xef\xbf\xbe?Z\"", u"A\uFFFD\uFFFD\uFFFDZ"},
+    };
+    // Names that are no XML names, and one that breaks a CSV header unless quoted.
+    const std::vector<ListedColumn> columns{{"q\"k;x", "caption"}, {QString::fromUtf16(u"k\x01"), "caption"}};
+    for (const auto& c : cases) {
+        const QString model = QString::fromStdU16String(c.model);
+        const std::vector<ListedRow> rows{{"k", {"R134A", "HS", model}, "ledgreen", {"-5.2", "x"}, false}};
+        const ExportTable table = ExportTable::results(columns, rows);
+        EXPECT_EQ(CsvExportWriter::write(table), "\"Refrigerant\";\"Serie\";\"Model\";\"q\"\"k;x\";\"k\x01\"\r\n"
+                                                 "\"R134A\";\"HS\";" + QByteArray::fromStdString(c.csv) + ";-5.2;\r\n")
+            << model.toStdString();
+        const ReadBack back = readBack(RowsetXmlWriter::write(table));
+        ASSERT_TRUE(back.wellFormed) << model.toStdString();
+        ASSERT_EQ(back.rows.size(), 1u);
+        EXPECT_EQ(back.rows.at(0).value("Model"), QString::fromStdU16String(c.xml)) << model.toStdString();
+        EXPECT_EQ(back.rows.at(0).value("c3"), QLatin1String("-5.2"));
+        EXPECT_EQ(back.fields.at(3).name, "q\"k;x");
+        EXPECT_EQ(back.fields.at(4).name, QString::fromUtf16(u"k\uFFFD"));
+    }
 }
 
 TEST(XmlExport, ResultsGoldenAndReadBack)
@@ -108,7 +153,7 @@ TEST(XmlExport, ResultsGoldenAndReadBack)
     EXPECT_EQ(back.rows.at(0).value("Q0Btu"), QLatin1String("335760"));
     EXPECT_EQ(back.rows.at(0).value("c5"), QLatin1String("0.846"));
     EXPECT_FALSE(back.rows.at(0).hasAttribute("c6")); // "-" is null
-    EXPECT_EQ(back.rows.at(2).value("Model"), QLatin1String("\"Q\""));
+    EXPECT_EQ(back.rows.at(2).value("Model"), QLatin1String("\"Q\";x"));
 }
 
 TEST(XmlExport, PolynomialsGoldenAndFullPrecision)

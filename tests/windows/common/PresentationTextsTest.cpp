@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,51 @@ TEST(PhotoPath, ModelThenSeriesThenDefault)
     auto other = craftedCompressor("R134A", "T", "010", "N");
     ASSERT_TRUE(QDir(folder).mkdir("T-N.jpg"));
     EXPECT_EQ(PresentationTexts::PhotoPath(*other), expectedFolder + "Holmvak.jpg");
+    overrideProgramFolder(QString());
+}
+
+// Series and model are catalogue texts: a name that resolves to a file outside its pictures
+// folder finds nothing, however it gets out (parent folders with either separator, a link
+// pointing elsewhere); one that stays inside, even by way of "..", finds its file.
+TEST(PicturePaths, ANameLeavingItsFolderFindsNoPicture)
+{
+    QTemporaryDir dir;
+    overrideProgramFolder(dir.path());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Images/Photos/sub") && QDir(dir.path()).mkpath("Images/Dimensions/sub"));
+    const struct { QString folder, extension; } kinds[] = {{dir.path() + "/Images/Photos/", ".jpg"},
+                                                           {dir.path() + "/Images/Dimensions/", ".wmf"}};
+    for (const auto& kind : kinds) {
+        for (const QString& file : {dir.path() + "/secret", dir.path() + "/secret-M", dir.path() + "/Images/secret",
+                                    kind.folder + "sub/In", kind.folder + "S", kind.folder + "S-M"})
+            ASSERT_TRUE(QFile(file + kind.extension).open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QFile::link(dir.path() + "/secret" + kind.extension, kind.folder + "Link" + kind.extension));
+    }
+
+    const struct { const char* serie; const char* model; const char* found; } cases[] = {
+        {"S", "M", "S-M"},
+        {"S", "N", "S"},
+        {"sub/In", "Q", "sub/In"},
+        {"sub/../sub/In", "Q", "sub/In"},
+        {"../../secret", "M", nullptr},
+        {"..\\..\\secret", "M", nullptr},
+        {"../secret", "M", nullptr},
+        {"Link", "M", nullptr},
+    };
+    const auto same = [](const QString& a, const QString& b) {
+        return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath() && QFileInfo::exists(a);
+    };
+    for (const auto& c : cases) {
+        auto compressor = craftedCompressor("R134A", c.serie, "010", c.model);
+        const QString photo = PresentationTexts::PhotoPath(*compressor);
+        const QString drawing = PresentationTexts::DimensionDrawingPath(*compressor);
+        if (c.found) {
+            EXPECT_TRUE(same(photo, kinds[0].folder + c.found + ".jpg")) << c.serie << ": " << photo.toStdString();
+            EXPECT_TRUE(same(drawing, kinds[1].folder + c.found + ".wmf")) << c.serie << ": " << drawing.toStdString();
+        } else {
+            EXPECT_EQ(photo, dir.path() + "/images/photos/Holmvak.jpg") << c.serie;
+            EXPECT_EQ(drawing, QString()) << c.serie;
+        }
+    }
     overrideProgramFolder(QString());
 }
 

@@ -31,3 +31,15 @@ TEST(ResultsClipboardText, NothingSelectedGivesTheHeaderAlone)
               "Refrigerant\tSerie\tModel\tQ0 [kW]\tQ0 [Btu/h]\tikW/ton\tFLA [A]\r\n");
     EXPECT_EQ(ResultsClipboardText::build({}, {}, sample.lookup()), "Refrigerant\tSerie\tModel\r\n");
 }
+
+TEST(ResultsClipboardText, TabsAndLineBreaksInsideTextsBecomeSpaces)
+{
+    ExportSample sample;
+    const auto odd = craftedCompressor("R\t1", "H\nS", "010", "5\r\n3");
+    sample.compressors.insert(odd->Key(), odd);
+    const std::vector<ListedColumn> columns{{"Q0", "Q0\t[kW]"}, {"P", "P\r\n[kW]"}};
+    const std::vector<ListedRow> rows{{odd->Key(), {"x"}, "ledgreen", {"1\t2", "3\n"}, true}};
+    EXPECT_EQ(ResultsClipboardText::build(columns, rows, sample.lookup()),
+              "Refrigerant\tSerie\tModel\tQ0 [kW]\tP  [kW]\r\n"
+              "R 1\tH S\t5  3\t1 2\t3 \r\n");
+}

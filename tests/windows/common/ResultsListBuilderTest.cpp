@@ -74,12 +74,12 @@ protected:
         return texts;
     }
 
-    // key|text|tag|icon|indent|cells
+    // key|text|identity|icon|indent|cells
     static QStringList lines(const ResultsList& list)
     {
         QStringList texts;
         for (const ResultsRow& r : list.rows)
-            texts << QStringList{r.key, r.text, r.tag, r.icon, QString::number(r.indent), r.cells.join('/')}.join('|');
+            texts << QStringList{r.key, r.text, r.identity.join(';'), r.icon, QString::number(r.indent), r.cells.join('/')}.join('|');
         return texts;
     }
 
