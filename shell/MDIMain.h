@@ -24,6 +24,11 @@ class SelectionWindow;
 // tabs, the menus, the two tool bands and the status bar. Menu items and tool-bar
 // buttons are separate actions named as the design names them; look-ups by name
 // ignore case.
+// Its code lies in files by responsibility: MDIMain.cpp (life cycle), MDIMainBuild.cpp
+// (menus, tool bands, status bar), MDIMainLanguage.cpp (dictionary, captions, languages,
+// builds menu), MDIMainWindows.cpp (opening, listing and arranging the selection windows),
+// MDIMainCommands.cpp (menu and tool-bar commands), MDIMainServices.cpp (what the selection
+// windows ask of it), MDIMainBandFields.cpp (the unit and group-by fields of the tool band).
 class MDIMain final : public QMainWindow, public MainWindowServices
 {
     Q_OBJECT
