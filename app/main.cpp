@@ -1,13 +1,13 @@
 #include "app/ProgramWindows.h"
 #include "core/FontSubstitutions.h"
 #include "core/ModuleApplication.h"
+#include "shell/ProgramApplication.h"
 
-#include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     installFontSubstitutions();
     QCoreApplication::setOrganizationName(QStringLiteral("Holmvak"));
     QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));

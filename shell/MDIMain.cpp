@@ -6,6 +6,7 @@
 #include "controls/ctlCombo.h"
 #include "controls/TwipsGeometry.h"
 #include "core/DatabaseException.h"
+#include "core/FaultMessage.h"
 #include "core/DialogRunner.h"
 #include "core/KeyTextList.h"
 #include "core/MessageSink.h"
@@ -562,7 +563,7 @@ void MDIMain::mnu_tools_language_items_Click(int index)
     oApplication().SaveUserInformation(user);
     Traduci();
     for (SelectionWindow* window : selectionWindows())
-        window->Traduci();
+        runTellingFaults([window] { window->Traduci(); });
 }
 
 void MDIMain::UpdateBuildsMenu()
@@ -677,7 +678,7 @@ QList<SelectionWindow*> MDIMain::selectionWindows() const
 void MDIMain::callActive(const std::function<void(SelectionWindow&)>& call)
 {
     if (SelectionWindow* window = activeSelectionWindow())
-        call(*window);
+        runTellingFaults([&call, window] { call(*window); });
 }
 
 void MDIMain::onToolbarButton(const QString& key)
@@ -969,7 +970,9 @@ void MDIMain::ctlCombo1_KeysSelect(const QString& Keys, const QString& Descripti
         if (field->Name().compare(ctlCombo1_->Tag(), Qt::CaseInsensitive) != 0)
             continue;
         field->setKey(Keys);
-        field->setTextValue(Descriptions);
+        // A switch the window refused has put the previous choice back.
+        if (field->Key() == Keys)
+            field->setTextValue(Descriptions);
         return;
     }
 }
@@ -989,6 +992,14 @@ void MDIMain::cmbmeasureunits_KeyChange(const QString& Key)
         if (Key != QString::number(w.MeasureUnit()))
             w.MeasureUnits(Key.toInt(), true);
     });
+    // A switch the window refused, or one a fault cut short, leaves the list showing the
+    // window's own system.
+    const SelectionWindow* window = activeSelectionWindow();
+    const QString shown = window ? QString::number(window->MeasureUnit()) : Key;
+    if (shown != Key) {
+        cmbmeasureunits_->setkey(shown);
+        cmbmeasureunits_->setTextValue(GetKeyValue(shown, cmbmeasureunits_->Tag1()));
+    }
 }
 
 bool MDIMain::event(QEvent* event)

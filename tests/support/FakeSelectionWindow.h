@@ -44,7 +44,13 @@ public:
     }
     void CloseFrame(bool value) override { record(QStringLiteral("CloseFrame(%1)").arg(text(value))); }
     qint32 MeasureUnit() const override { return measureUnit; }
-    void MeasureUnits(qint32 value, bool LvReview) override { record(QStringLiteral("MeasureUnits(%1,%2)").arg(value).arg(text(LvReview))); }
+    // Switches unless told to refuse, as a window with a value that the other system cannot hold.
+    void MeasureUnits(qint32 value, bool LvReview) override
+    {
+        record(QStringLiteral("MeasureUnits(%1,%2)").arg(value).arg(text(LvReview)));
+        if (!refusesUnitSwitch)
+            measureUnit = value;
+    }
     void populateLVCPS(qint32 eGroupBy) override { record(QStringLiteral("populateLVCPS(%1)").arg(eGroupBy)); }
     void PopulateFrame4() override { record(QStringLiteral("PopulateFrame4")); }
     void MnuPopUp(const QString& value) override { record(QStringLiteral("MnuPopUp(%1)").arg(value)); }
@@ -56,6 +62,7 @@ public:
     QTreeWidget* lvCps() const override { return list_; }
 
     qint32 measureUnit = 0;
+    bool refusesUnitSwitch = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override

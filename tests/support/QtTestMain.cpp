@@ -2,6 +2,7 @@
 #include "core/FileChooser.h"
 #include "core/FontSubstitutions.h"
 #include "core/MessageSink.h"
+#include "shell/ProgramApplication.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -54,7 +55,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Settings and other per-user files go to a test location, never the user's own.
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
+    // The program's own application object: a fault that escapes a handler fails the test
+    // through its message instead of ending the run.
+    ProgramApplication app(argc, argv);
     // Each test program keeps its settings apart: ctest runs them side by side, and one
     // of them damages its store on purpose.
     const QTemporaryDir settingsFolder;

@@ -5,6 +5,8 @@
 #include "shell/SelectionWindow.h"
 #include "windows/common/ExportTable.h"
 #include "windows/common/InputConversion.h"
+#include "windows/common/ReportContent.h"
+#include "windows/common/ReportLines.h"
 #include "windows/common/SelectionWindowPolicy.h"
 #include "windows/common/SupportRow.h"
 
@@ -36,8 +38,6 @@ class clsSelections;
 class ctlBtn;
 class ctlCombo;
 class ctlGraph;
-class ReportLines;
-struct ReportContent;
 
 // What both selection windows are: the control tree of the input, help and results
 // panes, and every member the two share. A window kind gives its policy (the values in
@@ -63,6 +63,7 @@ public:
     void Quit() override;
     void CloseFrame(bool value) override;
     qint32 MeasureUnit() const override { return measureUnit_; }
+    // A switch that a value cannot follow is refused with a message, and nothing changes.
     void MeasureUnits(qint32 value, bool LvReview = false) override;
     void populateLVCPS(qint32 eGroupBy = 0) override;
     void PopulateFrame4() override;
@@ -83,7 +84,9 @@ public:
     void PopulateInputObject(int value, const std::optional<QString>& key = std::nullopt);
     void ShowComboList(AdvanceText& field, Container& container);
     void ShowModelsComboList(AdvanceText& field, Container& container);
-    void ConvertInputValues(qint32 fromUnit, qint32 toUnit);
+    // Writes nothing and gives the message that tells why when a value does not fit the
+    // other unit system (not finite, or outside its field's range there).
+    std::optional<QString> ConvertInputValues(qint32 fromUnit, qint32 toUnit);
     void RefreshUnits(const QString& key);
     void CalculateSaturation(const QString& name);
     void gestioneSH(bool visualizzaMsg);
@@ -211,13 +214,20 @@ private:
 
     // Report and exports (SelectionWindowBaseReport.cpp, SelectionWindowBaseExport.cpp).
     std::optional<ReportContent> reportContent();
-    QImage reportEnvelope(const std::shared_ptr<clsCompressor>& compressor);
+    // The conditions the report prints, as the fields show them now.
+    void keepCalculatedConditions();
+    QImage reportEnvelope(const std::shared_ptr<clsCompressor>& compressor, const ReportInputs& conditions);
     std::vector<ListedColumn> listedColumns() const;
     std::vector<ListedRow> listedRows() const;
     CompressorLookup compressorLookup() const;
 
     // Calculate (SelectionWindowBaseCalculate.cpp).
+    // Tells the first input that cannot be calculated and gives true; false when all can.
+    bool refuseInputs();
+    std::optional<QString> inputRefusal() const;
     std::shared_ptr<clsProjectConditions> projectConditions();
+    // The support rows of the engine's compressors, then the results list built from them.
+    void fillResults();
     void showResults();
     void disableResultCommands();
 
@@ -238,6 +248,10 @@ private:
     void R407CFollowUp();
     void setTabStops(const QString& entered);
     double value(const QString& name) const;
+    // The field's caption as the user reads it; a value field beside a list takes the list's.
+    QString fieldCaption(const QString& name) const;
+    // The temperature fields' ranges in the window's unit system.
+    void applyTemperatureBounds();
     // The value fields a unit switch converts and a calculation reads.
     InputValues typedValues() const;
     // An option list's key as a number (0 without the list).
@@ -254,6 +268,12 @@ private:
     bool unloaded_ = false;
     bool active_ = false;
     QPointer<QMdiSubWindow> watchedSubWindow_;
+    // Why the point of each side cannot be evaluated, told by Calculate; empty when it can.
+    QString evaporatingFault_;
+    QString condensingFault_;
+    // The conditions of the last calculation, for its report.
+    ReportInputs calculatedConditions_;
+    ReportLines calculatedMachineLines_;
 
     QList<AdvanceText*> inputs_;
     QHash<QString, AdvanceText*> inputsByName_;

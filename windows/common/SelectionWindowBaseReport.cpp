@@ -42,22 +42,9 @@ void SelectionWindowBase::PrintReport(bool printpreview)
         printReport(*content, this);
 }
 
-std::optional<ReportContent> SelectionWindowBase::reportContent()
+void SelectionWindowBase::keepCalculatedConditions()
 {
-    const QTreeWidgetItem* row = selectedRow();
-    const std::shared_ptr<clsCompressor> compressor =
-        row && Selection ? Selection->sharedItem(row->data(0, ResultsListRole::Key).toString()) : nullptr;
-    if (!compressor)
-        return std::nullopt;
-
-    ReportInputs in;
-    in.serie = compressor->Serie();
-    in.model = compressor->Model();
-    in.refrigerant = compressor->Refrigerant();
-    in.hasAttentionMessages = compressor->Messages().Attention().Count() > 0;
-    in.photoPath = PresentationTexts::PhotoPath(*compressor);
-    in.envelope = reportEnvelope(compressor);
-
+    ReportInputs& in = calculatedConditions_;
     const auto fieldOf = [this](const char* name) {
         const AdvanceText* input = field(QString::fromLatin1(name));
         return input ? ReportField{input->TextText(), value(QString::fromLatin1(name)), input->UnitCaptionText()}
@@ -85,6 +72,26 @@ std::optional<ReportContent> SelectionWindowBase::reportContent()
     in.motorSizeText = enabledText("cmbMotorSize");
     in.stepCapacityText = enabledText("cmbStepCapacity");
 
+    calculatedMachineLines_ = ReportLines();
+    appendMachineReportLines(calculatedMachineLines_);
+}
+
+std::optional<ReportContent> SelectionWindowBase::reportContent()
+{
+    const QTreeWidgetItem* row = selectedRow();
+    const std::shared_ptr<clsCompressor> compressor =
+        row && Selection ? Selection->sharedItem(row->data(0, ResultsListRole::Key).toString()) : nullptr;
+    if (!compressor)
+        return std::nullopt;
+
+    ReportInputs in = calculatedConditions_;
+    in.serie = compressor->Serie();
+    in.model = compressor->Model();
+    in.refrigerant = compressor->Refrigerant();
+    in.hasAttentionMessages = compressor->Messages().Attention().Count() > 0;
+    in.photoPath = PresentationTexts::PhotoPath(*compressor);
+    in.envelope = reportEnvelope(compressor, in);
+
     const QTreeWidgetItem* header = lvCps_->headerItem();
     for (int column = 1; column < lvCps_->columnCount(); ++column)
         in.results.push_back({header->data(column, ResultsListRole::Key).toString(), header->text(column), row->text(column)});
@@ -99,13 +106,16 @@ std::optional<ReportContent> SelectionWindowBase::reportContent()
     in.motorDescription = [compressor, replaceVI](const QString& text) {
         return PresentationTexts::MotorDescription(text, *compressor, replaceVI);
     };
-    in.machineLines = [this](ReportLines& lines) { appendMachineReportLines(lines); };
+    in.machineLines = [machineLines = calculatedMachineLines_](ReportLines& lines) {
+        for (const ReportLine& line : machineLines.lines())
+            lines.add(line.label, line.value, line.tag);
+    };
     in.translate = dictionaryText;
     in.printedAt = QDateTime::currentDateTime();
     return ReportContent::build(in);
 }
 
-QImage SelectionWindowBase::reportEnvelope(const std::shared_ptr<clsCompressor>& compressor)
+QImage SelectionWindowBase::reportEnvelope(const std::shared_ptr<clsCompressor>& compressor, const ReportInputs& conditions)
 {
     // A canvas the user never sees, holding the graph that draws the report's envelope at
     // the size of its picture.
@@ -119,21 +129,13 @@ QImage SelectionWindowBase::reportEnvelope(const std::shared_ptr<clsCompressor>&
     picreport_->resize(size);
     limitreport_->setGeometry(QRect(QPoint(0, 0), size));
     limitreport_->Clear();
-    limitreport_->setLimits(PresentationTexts::DrawLimits(compressor, measureUnit_));
-    const auto numberInText = [this](const char* name) {
-        const AdvanceText* input = field(QString::fromLatin1(name));
-        return input ? textToNumber(input->TextText()).value_or(0.0) : 0.0;
-    };
+    limitreport_->setLimits(PresentationTexts::DrawLimits(compressor, conditions.measureUnit));
     clsPoint point;
-    point.setX(numberInText("txtTED"));
-    point.setY(numberInText("txtTCD"));
+    point.setX(textToNumber(conditions.ted.text).value_or(0.0));
+    point.setY(textToNumber(conditions.tcd.text).value_or(0.0));
     limitreport_->setPoint(point);
-    const auto unitOf = [this](const char* name) {
-        const clsVariable* caption = UnitCaptions.Item(QString::fromLatin1(name));
-        return caption ? caption->UnitMeasuretext() : QString();
-    };
-    limitreport_->setTextX(dictionaryText(KeyPrefix + QStringLiteral(".limitreport.xaxis.caption")) + ' ' + unitOf("txtTed"));
-    limitreport_->setTextY(dictionaryText(KeyPrefix + QStringLiteral(".limitreport.yaxis.caption")) + ' ' + unitOf("txtTcd"));
+    limitreport_->setTextX(dictionaryText(KeyPrefix + QStringLiteral(".limitreport.xaxis.caption")) + ' ' + conditions.ted.unit.trimmed());
+    limitreport_->setTextY(dictionaryText(KeyPrefix + QStringLiteral(".limitreport.yaxis.caption")) + ' ' + conditions.tcd.unit.trimmed());
     limitreport_->DrawLimit();
     return limitreport_->PictureImage();
 }

@@ -108,11 +108,13 @@ TEST_F(StandardWindowTest, TypingAConditionCouplesItsSide)
     // After the pressure, Tab goes through the pressures.
     EXPECT_FALSE(window->field(QStringLiteral("txtTCD"))->TabStop());
     EXPECT_TRUE(window->field(QStringLiteral("txtPE"))->TabStop());
-    // A refrigerant the library cannot evaluate leaves the fields as they were, without a message.
+    // A refrigerant the library cannot evaluate empties the derived fields, without a message
+    // while the user types.
     window->field(QStringLiteral("lstRefrigerants"))->setkey(QStringLiteral("R9999'X"));
     const double pressure = value(*window, "txtPC");
     QTest::keyClicks(condensingPressure->textBox(), QStringLiteral("5"));
-    EXPECT_EQ(value(*window, "txtTCD"), r134a->Temperature(12, 1, 2));
+    EXPECT_EQ(window->field(QStringLiteral("txtTCD"))->TextText(), QString());
+    EXPECT_EQ(window->field(QStringLiteral("txtTCM"))->TextText(), QString());
     EXPECT_NE(value(*window, "txtPC"), pressure);
     EXPECT_TRUE(messages.requests.isEmpty());
 }
