@@ -248,8 +248,9 @@ private:
     void R407CFollowUp();
     void setTabStops(const QString& entered);
     double value(const QString& name) const;
-    // The field's caption as the user reads it; a value field beside a list takes the list's.
-    QString fieldCaption(const QString& name) const;
+    // A field as a message names it: its caption as the user reads it (a value field beside a
+    // list takes the list's) and its value.
+    QString fieldAndValue(const QString& name) const;
     // The temperature fields' ranges in the window's unit system.
     void applyTemperatureBounds();
     // The value fields a unit switch converts and a calculation reads.

@@ -128,18 +128,17 @@ std::optional<QString> SelectionWindowBase::inputRefusal() const
             continue;
         const std::optional<double> number = input->numberValue();
         if (!number || !std::isfinite(*number))
-            return QStringLiteral("%1 %2: not a number").arg(fieldCaption(input->Name()), input->TextText());
+            return QStringLiteral("%1: not a number").arg(fieldAndValue(input->Name()));
         const double minimum = std::min(input->TextMin(), input->TextMax());
         const double maximum = std::max(input->TextMin(), input->TextMax());
         if ((minimum != 0 || maximum != 0) && (*number < minimum || *number > maximum))
-            return QStringLiteral("%1 %2: outside %3 to %4")
-                .arg(fieldCaption(input->Name()), input->TextText(), numberToText(minimum), numberToText(maximum));
+            return QStringLiteral("%1: outside %2 to %3").arg(fieldAndValue(input->Name()), numberToText(minimum), numberToText(maximum));
     }
     // An English window hands the engine SI values: one the conversion cannot hold is refused here.
     for (const ConvertedValue& entry : InputConversion::convert(typedValues(), measureUnit_, 0, optionNumber(QStringLiteral("cmbSh")),
                                                                 optionNumber(QStringLiteral("cmbEco")))) {
         if (!std::isfinite(entry.value))
-            return QStringLiteral("%1 %2 cannot be converted to SI units.").arg(fieldCaption(entry.field), field(entry.field)->TextText());
+            return QStringLiteral("%1 cannot be converted to SI units.").arg(fieldAndValue(entry.field));
     }
     return std::nullopt;
 }

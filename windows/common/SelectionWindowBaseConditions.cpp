@@ -3,6 +3,7 @@
 #include "controls/AdvanceText.h"
 #include "controls/KeyCodes.h"
 #include "core/ModuleApplication.h"
+#include "core/Numbers.h"
 #include "windows/common/KeyNumber.h"
 #include "windows/common/RefpropSaturationProperties.h"
 #include "windows/common/SaturationCoupling.h"
@@ -72,9 +73,7 @@ void SelectionWindowBase::CalculateSaturation(const QString& name)
     constexpr unsigned evaporatingSide =
         ConditionField::EvaporatingDew | ConditionField::EvaporatingMean | ConditionField::EvaporatingPressure;
     QString& fault = (derived & evaporatingSide) != 0 ? evaporatingFault_ : condensingFault_;
-    fault = result.failure.isEmpty() ? QString()
-                                     : QStringLiteral("%1 %2: %3").arg(fieldCaption(typed), typedField ? typedField->TextText() : QString(),
-                                                                       result.failure);
+    fault = result.failure.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(fieldAndValue(typed), result.failure);
     // A field never shows a value that does not belong to the one typed: where the point
     // cannot be evaluated, the derived fields are emptied.
     for (const CouplingField& entry : CouplingFields) {
@@ -89,14 +88,18 @@ void SelectionWindowBase::CalculateSaturation(const QString& name)
     }
 }
 
-QString SelectionWindowBase::fieldCaption(const QString& name) const
+QString SelectionWindowBase::fieldAndValue(const QString& name) const
 {
     // The value fields beside the option lists show no caption of their own.
     static const QHash<QString, QString> besideLists = {{QStringLiteral("txtsh"), QStringLiteral("cmbSh")},
                                                         {QStringLiteral("txteco"), QStringLiteral("cmbEco")},
                                                         {QStringLiteral("txtoilcooling"), QStringLiteral("cmbOilCooling")}};
     const AdvanceText* captioned = field(besideLists.value(name.toLower(), name));
-    return captioned ? captioned->CaptionText().trimmed() : name;
+    const AdvanceText* input = field(name);
+    const std::optional<double> number = input ? input->numberValue() : std::nullopt;
+    // A number in its shortest form: a huge one shown with two decimals has hundreds of digits.
+    const QString shown = number ? numberToText(*number) : input ? input->TextText() : QString();
+    return (captioned ? captioned->CaptionText().trimmed() : name) + ' ' + shown;
 }
 
 void SelectionWindowBase::applyTemperatureBounds()

@@ -79,10 +79,8 @@ std::optional<QString> SelectionWindowBase::ConvertInputValues(qint32 fromUnit, 
         const bool temperature = TemperatureBounds::fields().contains(entry.field, Qt::CaseInsensitive);
         if (std::isfinite(entry.value) && (!temperature || (entry.value >= bounds.minimum && entry.value <= bounds.maximum)))
             continue;
-        const AdvanceText* input = field(entry.field);
-        return QStringLiteral("%1 %2 cannot be shown in %3 units.")
-            .arg(fieldCaption(entry.field), input ? input->TextText() : QString(),
-                 toUnit == 1 ? QStringLiteral("English") : QStringLiteral("SI"));
+        return QStringLiteral("%1 cannot be shown in %2 units.")
+            .arg(fieldAndValue(entry.field), toUnit == 1 ? QStringLiteral("English") : QStringLiteral("SI"));
     }
     for (const ConvertedValue& entry : converted)
         setValue(entry.field, entry.value);

@@ -1,6 +1,7 @@
 #include "tests/windows/standard/StandardWindowFixture.h"
 
 #include "core/ModuleApplication.h"
+#include "core/Numbers.h"
 #include "model/SHARED.h"
 #include "model/clsRefprop.h"
 
@@ -116,5 +117,53 @@ TEST_F(StandardWindowTest, TypingAConditionCouplesItsSide)
     EXPECT_EQ(window->field(QStringLiteral("txtTCD"))->TextText(), QString());
     EXPECT_EQ(window->field(QStringLiteral("txtTCM"))->TextText(), QString());
     EXPECT_NE(value(*window, "txtPC"), pressure);
+    EXPECT_TRUE(messages.requests.isEmpty());
+}
+
+TEST_F(StandardWindowTest, ASwitchThatAValueCannotFollowIsRefusedAndChangesNothing)
+{
+    auto window = open();
+    const QString captionBefore = window->field(QStringLiteral("txtTED"))->UnitCaptionText();
+    const double dewBefore = value(*window, "txtTED");
+    // A difference scaled by 1.8 and a capacity in Tons alike.
+    for (const char* name : {"txtSC", "txtEco"}) {
+        const double kept = value(*window, name);
+        set(*window, name, 1e308);
+        window->MeasureUnits(1, true);
+        EXPECT_EQ(window->MeasureUnit(), 0) << name;
+        EXPECT_EQ(window->field(QStringLiteral("txtTED"))->UnitCaptionText(), captionBefore) << name;
+        EXPECT_EQ(value(*window, "txtTED"), dewBefore) << name;
+        EXPECT_EQ(value(*window, name), 1e308) << name;
+        set(*window, name, kept);
+    }
+    ASSERT_EQ(messages.requests.size(), 2);
+    EXPECT_EQ(messages.requests[0].text,
+              window->field(QStringLiteral("txtSC"))->CaptionText() + " 1E+308 cannot be shown in English units.");
+    EXPECT_EQ(messages.requests[1].text,
+              window->field(QStringLiteral("cmbEco"))->CaptionText() + " 1E+308 cannot be shown in English units.");
+
+    // The temperature fields take what the property library takes for some refrigerant, in
+    // either system.
+    const AdvanceText* dew = window->field(QStringLiteral("txtTED"));
+    EXPECT_EQ(numberToText(dew->TextMin()), "-187");
+    EXPECT_EQ(numberToText(dew->TextMax()), "376");
+    window->MeasureUnits(1, true);
+    EXPECT_EQ(numberToText(dew->TextMin()), "-304.6");
+    EXPECT_EQ(numberToText(dew->TextMax()), "708.8");
+    EXPECT_EQ(window->field(QStringLiteral("txtOilCooling"))->TextMax(), dew->TextMax());
+}
+
+TEST_F(StandardWindowTest, APointTheRefrigerantCannotHaveEmptiesItsPartnersUntilItCan)
+{
+    auto window = open();
+    QApplication::setActiveWindow(window.get());
+    AdvanceText* pressure = window->field(QStringLiteral("txtPE"));
+    pressure->SetFocus();
+    pressure->textBox()->selectAll();
+    QTest::keyClicks(pressure->textBox(), QStringLiteral("45")); // above R134a's critical 40.6 bar
+    EXPECT_EQ(window->field(QStringLiteral("txtTED"))->TextText(), QString());
+    EXPECT_EQ(window->field(QStringLiteral("txtTEM"))->TextText(), QString());
+    QTest::keyClick(pressure->textBox(), Qt::Key_Backspace);
+    EXPECT_NEAR(value(*window, "txtTED"), GetRefprop(QStringLiteral("R134A"))->Temperature(4, 1, 2), 1e-9);
     EXPECT_TRUE(messages.requests.isEmpty());
 }
