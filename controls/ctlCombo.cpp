@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -148,6 +149,11 @@ void ctlCombo::CollectSelection()
 
 void ctlCombo::commit()
 {
+    // A message box that the choice raises takes the focus, whose leaving would commit the
+    // same choice again inside the first.
+    if (committing_)
+        return;
+    const QScopedValueRollback<bool> committing(committing_, true);
     CollectSelection();
     QString keys = selectedKeys_;
     QString descriptions = selectedDescriptions_;
