@@ -966,6 +966,9 @@ void MDIMain::CmbBox(AdvanceText& obj)
 
 void MDIMain::ctlCombo1_KeysSelect(const QString& Keys, const QString& Descriptions)
 {
+    // Hiding the list moves the focus out of it, which reports the choice made a second time.
+    if (!ctlCombo1_->isVisibleTo(this))
+        return;
     for (AdvanceText* field : {cmbmeasureunits_, cmbGroupBy_}) {
         if (field->Name().compare(ctlCombo1_->Tag(), Qt::CaseInsensitive) != 0)
             continue;

@@ -158,6 +158,7 @@ protected:
         const qsizetype toldBeforeSwitch = messages.requests.size();
         pickUnits(QStringLiteral("English"));
         if (messages.requests.size() > toldBeforeSwitch) {
+            EXPECT_EQ(messages.requests.size(), toldBeforeSwitch + 1) << context << " told once";
             EXPECT_EQ(window.MeasureUnit(), 0) << context;
             EXPECT_EQ(main->cmbmeasureunits()->TextText(), "SI") << context;
         } else {
