@@ -194,13 +194,13 @@ TEST_F(AdvanceTextInputTest, ValidationTable)
     }
 }
 
-TEST_F(AdvanceTextInputTest, UnreadableStoredTextWithARangeIsRefusedAndTheEditUndone)
+TEST_F(AdvanceTextInputTest, UnreadableStoredTextBesideANumberIsRefusedWithTheCaretAfterIt)
 {
     first->setTextType(1);
     first->setTextMin(0);
     first->setTextMax(100);
-    // A stored design can put a text beside a number; the box undoes the last edit once the
-    // event loop runs.
+    // Every edit reaches the value, so only a stored design puts an unreadable text beside a
+    // number.
     DesignStore store;
     store.write(QStringLiteral("TextValue"), 5.0);
     store.write(QStringLiteral("TextText"), QStringLiteral("5a"));
