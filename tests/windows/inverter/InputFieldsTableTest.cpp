@@ -1,9 +1,9 @@
 #include "tests/controls/DecimalSeparator.h"
-#include "tests/support/SelectionWindowDriving.h"
 #include "tests/support/StartMenuTest.h"
 #include "tests/support/UserGestures.h"
 
 #include "controls/FieldNumber.h"
+#include "core/KeyTextList.h"
 #include "core/ModuleApplication.h"
 #include "core/clsApplication.h"
 #include "engine/clsSelections.h"
@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -32,10 +33,10 @@ struct Entry
 };
 
 // Every value field a user can reach in both windows, with texts that are no number, numbers
-// no unit system holds, a pasted value, nothing, and points beyond R134a's critical point
-// (40.6 bar, 101 °C), each followed by F5 in the field, a switch to English and back through
+// no unit system holds, a pasted value, nothing, and points beyond the critical point (R134a:
+// 40.6 bar, 101 °C; R407C: 46 bar, 86 °C), each followed by F5 in the field, a switch to English and back through
 // the main window's list, a language switch and Tab.
-class InputFieldsTableTest : public StartMenuTest, protected UserGestures, protected SelectionWindowDriving
+class InputFieldsTableTest : public StartMenuTest, protected UserGestures
 {
 protected:
     void registerWindows(MDIMain& mainWindow) override
@@ -44,16 +45,23 @@ protected:
         registerInverterSelectionWindow(mainWindow.factory());
     }
 
-    SelectionWindowBase& openWindow(qint32 kind, const char* series, const char* model)
+    SelectionWindowBase& openWindow(qint32 kind, const char* refrigerant, const char* series)
     {
         QApplication::setActiveWindow(main.get());
         main->OpenSelectionWindow(kind);
         auto* window = qobject_cast<SelectionWindowBase*>(main->selectionWindows().back());
         EXPECT_NE(window, nullptr);
-        // One compressor keeps each run short.
-        choose(*window, QStringLiteral("lstSeries"), QString::fromLatin1(series));
-        choose(*window, QStringLiteral("lstModels"), QString::fromLatin1(model));
+        pick(*window, "lstRefrigerants", refrigerant);
+        pick(*window, "lstSeries", series);
         return *window;
+    }
+
+    // A list's entry by its key, through the window's drop-down.
+    static void pick(SelectionWindowBase& window, const char* name, const char* key)
+    {
+        const AdvanceText* list = window.field(QString::fromLatin1(name));
+        pickWithKeys(window, list->Name(), GetKeyValue(QString::fromLatin1(key), list->Tag1()));
+        EXPECT_EQ(list->Key(), key);
     }
 
     void enter(AdvanceText& field, const Entry& entry)
@@ -122,17 +130,26 @@ protected:
         window.PrintReport(true);
         const ReportPreview* preview = Report::previewWindow();
         ASSERT_NE(preview, nullptr) << context;
-        const auto reported = [preview](const QString& key) -> std::optional<double> {
+        // The numbers of a report line (the evaporating line of R407C holds the dew and the mean).
+        const auto reported = [preview](const QString& key) {
+            std::vector<double> numbers;
             const QString label = oApplication().DictionaryRead(key);
             for (const ReportLine& line : preview->content().lines.lines())
                 if (line.label == label)
-                    return readFieldNumber(line.value.section(' ', 0, 0));
-            return std::nullopt;
+                    for (const QString& word : line.value.split(' ', Qt::SkipEmptyParts))
+                        if (const std::optional<double> number = readFieldNumber(word))
+                            numbers.push_back(*number);
+            return numbers;
         };
-        EXPECT_EQ(reported(QStringLiteral("report.ted.caption")), shown(window, "txtTED")) << context;
-        const std::optional<double> subcooling = reported(QStringLiteral("report.liquidsubcooling.caption"));
-        ASSERT_TRUE(subcooling.has_value()) << context;
-        EXPECT_NEAR(*subcooling, *shown(window, "txtSC"), 0.005 + std::fabs(*subcooling) * 1e-12) << context;
+        const auto expectReported = [&](const QString& key, const char* field) {
+            const std::vector<double> numbers = reported(key);
+            const double expected = *shown(window, field);
+            EXPECT_TRUE(std::any_of(numbers.begin(), numbers.end(), [expected](double number) {
+                return std::fabs(number - expected) <= 0.005 + std::fabs(expected) * 1e-12;
+            })) << context << " " << field << " " << expected;
+        };
+        expectReported(QStringLiteral("report.ted.caption"), "txtTED");
+        expectReported(QStringLiteral("report.liquidsubcooling.caption"), "txtSC");
     }
 
     // One entry in one field, through every way a value can leave the field.
@@ -153,7 +170,7 @@ protected:
         else
             EXPECT_GT(messages.requests.size(), told) << context << " F5 refused without a word";
 
-        // A switch to English and back: refused as a whole, or every value back where it was.
+        // A switch to English and back: refused as a whole, or the value back where it was.
         const std::optional<double> held = field.numberValue();
         const qsizetype toldBeforeSwitch = messages.requests.size();
         pickUnits(QStringLiteral("English"));
@@ -167,7 +184,10 @@ protected:
             EXPECT_EQ(window.MeasureUnit(), 0) << context;
         }
         ASSERT_EQ(field.numberValue().has_value(), held.has_value()) << context;
-        if (held) {
+        // The pressures are never converted: they come back from the side's last typed
+        // temperature (with R407C's mean through its polynomial), not as they were.
+        const bool pressure = field.Name() == QLatin1String("txtPE") || field.Name() == QLatin1String("txtPC");
+        if (held && !pressure) {
             EXPECT_NEAR(*field.numberValue(), *held, std::fabs(*held) * 1e-9) << context;
         }
 
@@ -193,7 +213,8 @@ protected:
         EXPECT_NEAR(*field.numberValue(), *accepted, 0.005) << context;
     }
 
-    void probeEveryField(SelectionWindowBase& window)
+    // The number of fields probed.
+    int probeEveryField(SelectionWindowBase& window)
     {
         const Entry entries[] = {{"abc"}, {"1e308"}, {"-1e308"}, {"1e400"}, {"nan"}, {"inf"},
                                  {"1,5"}, {"-10", true}, {""},    {"45"},    {"105"}};
@@ -205,7 +226,7 @@ protected:
             for (const Entry& entry : entries)
                 probe(window, *field, entry);
         }
-        EXPECT_GE(probed, 6);
+        return probed;
     }
 
     DecimalSeparator point{'.'};
@@ -215,12 +236,15 @@ protected:
 
 TEST_F(InputFieldsTableTest, StandardWindowCalculatesAndPrintsWhatItsFieldsShow)
 {
-    SelectionWindowBase& window = openWindow(SelectionWindow::Standard, "KVT-A", "J11");
-    probeEveryField(window);
+    // R407C shows the mean temperatures; these options show the economizer and oil-cooling values.
+    SelectionWindowBase& window = openWindow(SelectionWindow::Standard, "R407C", "KVT-A");
+    pick(window, "cmbEco", "1");
+    pick(window, "cmbOilCooling", "2");
+    EXPECT_EQ(probeEveryField(window), 10);
 }
 
 TEST_F(InputFieldsTableTest, InverterWindowCalculatesAndPrintsWhatItsFieldsShow)
 {
-    SelectionWindowBase& window = openWindow(SelectionWindow::Inverter, "PQM-GB", "GB40");
-    probeEveryField(window);
+    SelectionWindowBase& window = openWindow(SelectionWindow::Inverter, "R134A", "PQM-GB");
+    EXPECT_EQ(probeEveryField(window), 7);
 }
