@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 // A selection window of either kind that records every call the main window makes,
 // in a log the test owns (the window may be gone when the test reads it).
 class FakeSelectionWindow final : public SelectionWindow
@@ -63,6 +65,7 @@ public:
 
     qint32 measureUnit = 0;
     bool refusesUnitSwitch = false;
+    bool failing = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override
@@ -74,7 +77,13 @@ protected:
 
 private:
     static QString text(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
-    void record(const QString& call) { log_.append(key_ + QLatin1Char(' ') + call); }
+    // A window whose library fails raises from every command once it has recorded it.
+    void record(const QString& call)
+    {
+        log_.append(key_ + QLatin1Char(' ') + call);
+        if (failing)
+            throw std::runtime_error("the library failed");
+    }
 
     qint32 kind_;
     MainWindowServices& services_;

@@ -67,10 +67,9 @@ void SelectionWindowBase::lnkCalculate_Click()
 
     setValue(QStringLiteral("txtSC"), std::abs(value(QStringLiteral("txtSC"))));
     keepCalculatedConditions();
-    const std::shared_ptr<clsProjectConditions> conditions = projectConditions();
     const SeriesMarket series = seriesAndMarket(keyOf(field(QStringLiteral("lstSeries"))), policy_.vjMarkets);
     try {
-        Selection->Selection(conditions, series.series, keyOf(field(QStringLiteral("lstModels"))),
+        Selection->Selection(projectConditions(), series.series, keyOf(field(QStringLiteral("lstModels"))),
                              keyOf(field(QStringLiteral("lstRefrigerants"))), series.market);
         fillResults();
     } catch (const std::exception& failure) {
