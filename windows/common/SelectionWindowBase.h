@@ -275,6 +275,7 @@ private:
     // The conditions of the last calculation, for its report.
     ReportInputs calculatedConditions_;
     ReportLines calculatedMachineLines_;
+    QHash<QString, QString> calculatedListKeys_; // list name -> key
 
     QList<AdvanceText*> inputs_;
     QHash<QString, AdvanceText*> inputsByName_;

@@ -4,6 +4,7 @@
 #include "controls/TwipsGeometry.h"
 #include "controls/ctlGraph.h"
 #include "core/FormParameters.h"
+#include "core/KeyTextList.h"
 #include "core/ModuleApplication.h"
 #include "engine/clsSelections.h"
 #include "model/clsCompressor.h"
@@ -17,6 +18,9 @@
 #include <QTreeWidget>
 
 namespace {
+
+// The lists whose choices the report names: superheat mode, motor size, capacity step.
+const QString ReportedLists[] = {QStringLiteral("cmbSh"), QStringLiteral("cmbMotorSize"), QStringLiteral("cmbStepCapacity")};
 
 // The report's envelope picture, twips.
 constexpr double EnvelopeWidth = 6135;
@@ -61,10 +65,8 @@ void SelectionWindowBase::keepCalculatedConditions()
     in.pc = fieldOf("txtPC");
     in.sh = fieldOf("txtSH");
     in.sc = fieldOf("txtSC");
-    if (const AdvanceText* superheat = field(QStringLiteral("cmbSh"))) {
+    if (const AdvanceText* superheat = field(QStringLiteral("cmbSh")))
         in.superheatMode = keyNumber(superheat->Key());
-        in.superheatModeText = superheat->TextText();
-    }
     const auto enabledText = [this](const char* name) -> std::optional<QString> {
         const AdvanceText* list = field(QString::fromLatin1(name));
         return list && list->Enabled() ? std::optional<QString>(list->TextText()) : std::nullopt;
@@ -74,6 +76,11 @@ void SelectionWindowBase::keepCalculatedConditions()
 
     calculatedMachineLines_ = ReportLines();
     appendMachineReportLines(calculatedMachineLines_);
+    calculatedListKeys_.clear();
+    for (const QString& name : ReportedLists) {
+        if (const AdvanceText* list = field(name))
+            calculatedListKeys_.insert(name, list->Key());
+    }
 }
 
 std::optional<ReportContent> SelectionWindowBase::reportContent()
@@ -85,6 +92,16 @@ std::optional<ReportContent> SelectionWindowBase::reportContent()
         return std::nullopt;
 
     ReportInputs in = calculatedConditions_;
+    // The calculated choices in the language the window shows now.
+    const auto chosenText = [this](const QString& name) {
+        const AdvanceText* list = field(name);
+        return list ? GetKeyValue(calculatedListKeys_.value(name), list->Tag1()) : QString();
+    };
+    in.superheatModeText = chosenText(ReportedLists[0]);
+    if (in.motorSizeText)
+        in.motorSizeText = chosenText(ReportedLists[1]);
+    if (in.stepCapacityText)
+        in.stepCapacityText = chosenText(ReportedLists[2]);
     in.serie = compressor->Serie();
     in.model = compressor->Model();
     in.refrigerant = compressor->Refrigerant();
