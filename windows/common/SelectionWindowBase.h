@@ -253,6 +253,9 @@ private:
     QString fieldAndValue(const QString& name) const;
     // The temperature fields' ranges in the window's unit system.
     void applyTemperatureBounds();
+    // A mean temperature mostly follows its side's dew temperature, and a little outside the
+    // range when the dew point is at its edge: its range holds only where it is typed.
+    static bool isMeanTemperature(const QString& name);
     // The value fields a unit switch converts and a calculation reads.
     InputValues typedValues() const;
     // An option list's key as a number (0 without the list).

@@ -16,6 +16,7 @@
 #include "windows/common/InputConversion.h"
 #include "windows/common/KeyNumber.h"
 #include "windows/common/SeriesMarket.h"
+#include "windows/common/ValueRange.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -128,10 +129,10 @@ std::optional<QString> SelectionWindowBase::inputRefusal() const
         const std::optional<double> number = input->numberValue();
         if (!number || !std::isfinite(*number))
             return QStringLiteral("%1: not a number").arg(fieldAndValue(input->Name()));
-        const double minimum = std::min(input->TextMin(), input->TextMax());
-        const double maximum = std::max(input->TextMin(), input->TextMax());
-        if ((minimum != 0 || maximum != 0) && (*number < minimum || *number > maximum))
-            return QStringLiteral("%1: outside %2 to %3").arg(fieldAndValue(input->Name()), numberToText(minimum), numberToText(maximum));
+        const ValueRange range{std::min(input->TextMin(), input->TextMax()), std::max(input->TextMin(), input->TextMax())};
+        if ((range.minimum != 0 || range.maximum != 0) && !range.contains(*number) && !isMeanTemperature(input->Name()))
+            return QStringLiteral("%1: outside %2 to %3")
+                .arg(fieldAndValue(input->Name()), numberToText(range.minimum), numberToText(range.maximum));
     }
     // An English window hands the engine SI values: one the conversion cannot hold is refused here.
     for (const ConvertedValue& entry : InputConversion::convert(typedValues(), measureUnit_, 0, optionNumber(QStringLiteral("cmbSh")),

@@ -102,9 +102,15 @@ QString SelectionWindowBase::fieldAndValue(const QString& name) const
     return (captioned ? captioned->CaptionText().trimmed() : name) + ' ' + shown;
 }
 
+bool SelectionWindowBase::isMeanTemperature(const QString& name)
+{
+    return name.compare(QLatin1String("txtTEM"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("txtTCM"), Qt::CaseInsensitive) == 0;
+}
+
 void SelectionWindowBase::applyTemperatureBounds()
 {
-    const TemperatureBounds bounds = TemperatureBounds::inUnits(measureUnit_);
+    const ValueRange bounds = TemperatureBounds::inUnits(measureUnit_);
     for (const QString& name : TemperatureBounds::fields()) {
         if (AdvanceText* input = field(name)) {
             input->setTextMin(bounds.minimum);

@@ -74,10 +74,11 @@ std::optional<QString> SelectionWindowBase::ConvertInputValues(qint32 fromUnit, 
     const std::vector<ConvertedValue> converted =
         InputConversion::convert(typedValues(), fromUnit, toUnit, optionNumber(QStringLiteral("cmbSh")),
                                  optionNumber(QStringLiteral("cmbEco")));
-    const TemperatureBounds bounds = TemperatureBounds::inUnits(toUnit);
+    const ValueRange bounds = TemperatureBounds::inUnits(toUnit);
     for (const ConvertedValue& entry : converted) {
-        const bool temperature = TemperatureBounds::fields().contains(entry.field, Qt::CaseInsensitive);
-        if (std::isfinite(entry.value) && (!temperature || (entry.value >= bounds.minimum && entry.value <= bounds.maximum)))
+        const bool temperature =
+            TemperatureBounds::fields().contains(entry.field, Qt::CaseInsensitive) && !isMeanTemperature(entry.field);
+        if (std::isfinite(entry.value) && (!temperature || bounds.contains(entry.value)))
             continue;
         return QStringLiteral("%1 cannot be shown in %2 units.")
             .arg(fieldAndValue(entry.field), toUnit == 1 ? QStringLiteral("English") : QStringLiteral("SI"));

@@ -9,7 +9,7 @@ constexpr double HighestCelsius = 376;
 
 } // namespace
 
-TemperatureBounds TemperatureBounds::inUnits(int measureUnit)
+ValueRange TemperatureBounds::inUnits(int measureUnit)
 {
     if (measureUnit != 1)
         return {LowestCelsius, HighestCelsius};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/common/ValueRange.h"
+
 #include <QStringList>
 
 // The temperatures a temperature field of a selection window accepts: what the property library
@@ -9,13 +11,11 @@
 // inwards to whole degrees Celsius: -187 °C to 376 °C. A temperature that no refrigerant can
 // have is refused where it is typed; one that the chosen refrigerant cannot have (a dew point
 // above its critical point) is the saturation coupling's to tell.
-struct TemperatureBounds
+class TemperatureBounds
 {
-    double minimum = 0;
-    double maximum = 0;
-
+public:
     // In the unit system's temperature unit: 0 °C, 1 °F.
-    static TemperatureBounds inUnits(int measureUnit);
+    static ValueRange inUnits(int measureUnit);
     // The value fields that hold a temperature: the dew and mean temperatures and the oil cooling.
     static const QStringList& fields();
 };

@@ -151,6 +151,17 @@ TEST_F(StandardWindowTest, ASwitchThatAValueCannotFollowIsRefusedAndChangesNothi
     EXPECT_EQ(numberToText(dew->TextMin()), "-304.6");
     EXPECT_EQ(numberToText(dew->TextMax()), "708.8");
     EXPECT_EQ(window->field(QStringLiteral("txtOilCooling"))->TextMax(), dew->TextMax());
+
+    // Propane takes the lowest bound; it goes to English and back without a word.
+    window->MeasureUnits(0, true);
+    choose(*window, QStringLiteral("lstRefrigerants"), QStringLiteral("R290"));
+    set(*window, "txtTED", -187.0);
+    window->CalculateSaturation(QStringLiteral("TED"));
+    window->MeasureUnits(1, true);
+    window->MeasureUnits(0, true);
+    EXPECT_EQ(window->MeasureUnit(), 0);
+    EXPECT_NEAR(value(*window, "txtTED"), -187, 1e-9);
+    EXPECT_EQ(messages.requests.size(), 2) << messages.requests.back().text.toStdString();
 }
 
 TEST_F(StandardWindowTest, APointTheRefrigerantCannotHaveEmptiesItsPartnersUntilItCan)
