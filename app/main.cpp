@@ -2,13 +2,13 @@
 #include "core/FontSubstitutions.h"
 #include "core/ModuleApplication.h"
 #include "forms/WidgetServices.h"
+#include "shell/ProgramApplication.h"
 
-#include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     installFontSubstitutions();
     registerWidgetServices();
     QCoreApplication::setOrganizationName(QStringLiteral("Holmvak"));

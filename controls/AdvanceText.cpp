@@ -99,7 +99,7 @@ AdvanceText::AdvanceText(const QString& name, QWidget* parent)
     unitCaption_->setFocusProxy(txt_);
 
     txt_->installEventFilter(this);
-    connect(txt_, &QLineEdit::textChanged, this, &AdvanceText::onTextEdited);
+    connect(txt_, &QLineEdit::textEdited, this, &AdvanceText::onTextEdited);
     connect(button_, &::Container::MouseDown, this, [this] {
         button_->setBackColor(buttonBackColorOnClick_);
         Refresh();
@@ -358,6 +358,11 @@ QVariant AdvanceText::TextValue() const
     return number ? QVariant(*number) : QVariant::fromValue(static_cast<qint16>(0));
 }
 
+std::optional<double> AdvanceText::numberValue() const
+{
+    return fieldNumberOf(value_);
+}
+
 void AdvanceText::setTextValue(const QVariant& value)
 {
     const auto number = fieldNumberOf(value);
@@ -517,21 +522,18 @@ qsizetype AdvanceText::trimmedLength() const
 
 void AdvanceText::onTextEdited(const QString& text)
 {
-    // While the user types, every change of the text, also the control's own writing, is typed.
-    if (!typing_)
-        return;
+    // Every edit of the user reaches the value, by key, paste, drop or undo alike; the
+    // control's own writing of the text does not.
     value_ = text;
     emit TextChange();
 }
 
 bool AdvanceText::handleKeyPress(QKeyEvent* event)
 {
-    typing_ = true;
     const qint16 typed = KeyCodes::typedCharacter(*event);
     if (typed == 0)
         return false;
     if (locked_) {
-        typing_ = false;
         if (buttonVisible_)
             emit ButtonClick();
         return true;
@@ -555,7 +557,6 @@ bool AdvanceText::handleKeyPress(QKeyEvent* event)
 
 void AdvanceText::handleKeyRelease(QKeyEvent* event)
 {
-    typing_ = true;
     qint16 keyCode = KeyCodes::fromQtKey(event->key());
     qint16 shift = KeyCodes::shiftMask(event->modifiers());
     if (keyCode == KeyCodes::F2)
@@ -565,14 +566,12 @@ void AdvanceText::handleKeyRelease(QKeyEvent* event)
 
 void AdvanceText::handleFocusIn()
 {
-    typing_ = false;
     txt_->setSelection(0, static_cast<int>(trimmedLength()));
     emit TextGotFocus();
 }
 
 void AdvanceText::handleFocusOut()
 {
-    typing_ = false;
     ShowFormattedValue();
     emit TextLostFocus();
 }
@@ -607,7 +606,6 @@ bool AdvanceText::eventFilter(QObject* watched, QEvent* event)
 
 void AdvanceText::validateBeforeLeaving(bool& cancel)
 {
-    typing_ = false;
     const QString typed = txt_->text();
     if (type_ == 1) {
         if (!fieldNumberOf(value_)) {

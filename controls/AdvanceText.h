@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QVariant>
 
+#include <optional>
+
 class QLineEdit;
 
 // The captioned value field: a caption, a text part with an optional button at its right
@@ -130,6 +132,8 @@ public:
     // read the value as held.
     QVariant TextValue() const;
     void setTextValue(const QVariant& value);
+    // The value as a number, nullopt when it holds none (which TextValue reads as 0).
+    std::optional<double> numberValue() const;
     QString TextText() const;
     void setTextText(const QString& text);
     QString TextFormat() const { return format_; }
@@ -218,5 +222,4 @@ private:
     bool captionVisible_ = false;
     bool unitCaptionVisible_ = false;
     bool buttonVisible_ = false;
-    bool typing_ = false;
 };

@@ -99,6 +99,15 @@ bool ValidationGuard::moveFocus(QWidget* target)
     return true;
 }
 
+bool ValidationGuard::focusedControlAccepts(const QWidget& scope)
+{
+    install();
+    const ControlBase* control = controlOf(QApplication::focusWidget());
+    if (!control || !scope.isAncestorOf(control))
+        return true;
+    return installed()->focusedControlLetsGo(nullptr);
+}
+
 bool ValidationGuard::focusedControlLetsGo(QWidget* destination)
 {
     if (validating_)

@@ -22,6 +22,9 @@ public:
     static ControlBase* controlOf(QWidget* widget);
     // Validates the focused control, then moves the focus to `target` unless cancelled.
     static bool moveFocus(QWidget* target);
+    // Validates the focused control when it lies inside `scope`, as if the focus were leaving
+    // it; false when the control keeps the focus.
+    static bool focusedControlAccepts(const QWidget& scope);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionSizeGrip>
 
 namespace {
@@ -149,6 +150,11 @@ void ctlCombo::CollectSelection()
 
 void ctlCombo::commit()
 {
+    // A message box that the choice raises takes the focus, whose leaving would commit the
+    // same choice again inside the first.
+    if (committing_)
+        return;
+    const QScopedValueRollback<bool> committing(committing_, true);
     CollectSelection();
     QString keys = selectedKeys_;
     QString descriptions = selectedDescriptions_;

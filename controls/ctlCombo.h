@@ -57,6 +57,7 @@ private:
     bool multiSelectMode_ = false;
     bool checkBoxMode_ = false;
     bool escapePressed_ = false;
+    bool committing_ = false;
     bool ownChange_ = false;
     bool swallowReleaseAfterDoubleClick_ = false;
 };

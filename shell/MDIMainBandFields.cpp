@@ -61,11 +61,16 @@ void MDIMain::CmbBox(AdvanceText& obj)
 
 void MDIMain::ctlCombo1_KeysSelect(const QString& Keys, const QString& Descriptions)
 {
+    // Hiding the list moves the focus out of it, which reports the choice made a second time.
+    if (!ctlCombo1_->isVisibleTo(this))
+        return;
     for (AdvanceText* field : {cmbmeasureunits_, cmbGroupBy_}) {
         if (field->Name().compare(ctlCombo1_->Tag(), Qt::CaseInsensitive) != 0)
             continue;
         field->setKey(Keys);
-        field->setTextValue(Descriptions);
+        // A switch the window refused has put the previous choice back.
+        if (field->Key() == Keys)
+            field->setTextValue(Descriptions);
         return;
     }
 }
@@ -85,4 +90,12 @@ void MDIMain::cmbmeasureunits_KeyChange(const QString& Key)
         if (Key != QString::number(w.MeasureUnit()))
             w.MeasureUnits(Key.toInt(), true);
     });
+    // A switch the window refused, or one a fault cut short, leaves the list showing the
+    // window's own system.
+    const SelectionWindow* window = activeSelectionWindow();
+    const QString shown = window ? QString::number(window->MeasureUnit()) : Key;
+    if (shown != Key) {
+        cmbmeasureunits_->setkey(shown);
+        cmbmeasureunits_->setTextValue(GetKeyValue(shown, cmbmeasureunits_->Tag1()));
+    }
 }

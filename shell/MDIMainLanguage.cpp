@@ -2,6 +2,7 @@
 
 #include "controls/AdvanceText.h"
 #include "core/DatabaseException.h"
+#include "core/FaultMessage.h"
 #include "core/KeyTextList.h"
 #include "core/MessageSink.h"
 #include "core/ModuleApplication.h"
@@ -140,7 +141,7 @@ void MDIMain::mnu_tools_language_items_Click(int index)
     oApplication().SaveUserInformation(user);
     Traduci();
     for (SelectionWindow* window : selectionWindows())
-        window->Traduci();
+        runTellingFaults([window] { window->Traduci(); });
 }
 
 void MDIMain::UpdateBuildsMenu()

@@ -1,6 +1,7 @@
 #include "shell/MDIMain.h"
 
 #include "core/DialogRunner.h"
+#include "core/FaultMessage.h"
 #include "core/ModuleApplication.h"
 #include "shell/ImageList16.h"
 #include "shell/SelectionWindow.h"
@@ -132,7 +133,7 @@ QList<SelectionWindow*> MDIMain::selectionWindows() const
 void MDIMain::callActive(const std::function<void(SelectionWindow&)>& call)
 {
     if (SelectionWindow* window = activeSelectionWindow())
-        call(*window);
+        runTellingFaults([&call, window] { call(*window); });
 }
 
 void MDIMain::Arrange(int arrangement)

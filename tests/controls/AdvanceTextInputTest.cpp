@@ -1,9 +1,11 @@
 #include "ClassicPalette.h"
 #include "DecimalSeparator.h"
 #include "controls/AdvanceText.h"
+#include "controls/DesignStore.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -192,25 +194,43 @@ TEST_F(AdvanceTextInputTest, ValidationTable)
     }
 }
 
-TEST_F(AdvanceTextInputTest, UnreadableTextWithARangeIsUndoneOnceTheEventLoopRuns)
+TEST_F(AdvanceTextInputTest, UnreadableStoredTextBesideANumberIsRefusedWithTheCaretAfterIt)
 {
     first->setTextType(1);
     first->setTextMin(0);
     first->setTextMax(100);
-    type(first, QStringLiteral("12"));
+    // Every edit reaches the value, so only a stored design puts an unreadable text beside a
+    // number.
+    DesignStore store;
+    store.write(QStringLiteral("TextValue"), 5.0);
+    store.write(QStringLiteral("TextText"), QStringLiteral("5a"));
+    first->readDesign(store);
     bool cancel = false;
-    first->validateBeforeLeaving(cancel); // passes and ends the typing
-    ASSERT_FALSE(cancel);
-    first->textBox()->insert(QStringLiteral("a")); // not typed: the value keeps "12"
     first->validateBeforeLeaving(cancel);
     EXPECT_TRUE(cancel);
     ASSERT_EQ(messages.requests.size(), 1);
     EXPECT_EQ(messages.requests.front().text, QStringLiteral("Error. Only Numeric value"));
-    EXPECT_EQ(first->TextText(), QStringLiteral("12a"));
-    EXPECT_EQ(first->textBox()->cursorPosition(), 3);
-    QCoreApplication::processEvents();
-    // The text box undoes its edits since its text was last set.
-    EXPECT_EQ(first->TextText(), QStringLiteral("txtTED"));
+    EXPECT_EQ(first->textBox()->cursorPosition(), 2);
+}
+
+TEST_F(AdvanceTextInputTest, EveryUserEditReachesTheValueAndTheControlsOwnWritingDoesNot)
+{
+    first->setTextType(1);
+    first->setTextValue(2.0);
+    EventLog log(*first);
+    first->SetFocus();
+    first->textBox()->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("-10"));
+    first->textBox()->paste();
+    EXPECT_EQ(first->TextValue(), QVariant(-10.0));
+    first->textBox()->undo();
+    EXPECT_EQ(first->TextValue(), QVariant(2.0));
+    first->textBox()->redo();
+    EXPECT_EQ(first->TextValue(), QVariant(-10.0));
+    EXPECT_EQ(log.events.count(QStringLiteral("TextChange:-10")), 2);
+    log.events.clear();
+    first->setTextValue(7.0); // the control's own writing, also while it has the focus
+    EXPECT_TRUE(log.events.isEmpty());
 }
 
 TEST_F(AdvanceTextInputTest, LeavingShowsTheValueFormattedAfterTheHostsValidate)

@@ -171,6 +171,15 @@ TEST_F(ctlComboTest, HidingTheListInTheHandlerReportsTheChoiceAgain)
     EXPECT_EQ(events, (QStringList{"KeysSelect:75/75%", "OutFocus", "KeysSelect:75/75%", "OutFocus"}));
 }
 
+TEST_F(ctlComboTest, AChoiceWhoseHandlerTakesTheFocusIsReportedOnce)
+{
+    // As a message box that the choice raises does.
+    QObject::connect(combo, &ctlCombo::KeysSelect, combo, [this] { sibling->setFocus(); });
+    open(StepCapacity, QStringLiteral("75"));
+    clickRow(2);
+    EXPECT_EQ(events.count(QStringLiteral("KeysSelect:50/50%")), 1) << events.join(' ').toStdString();
+}
+
 TEST_F(ctlComboTest, NumericKeysAndMalformedLists)
 {
     struct Case

@@ -101,6 +101,13 @@ TEST_F(BandFieldsTest, UnitKeySwitchesTabAndConvertsOnlyOnAnotherUnit)
     main->setMeasureUnitsKey("1");
     EXPECT_EQ(log.filter("MeasureUnits"), QStringList({"Selection1 MeasureUnits(1,true)"}));
     EXPECT_EQ(main->cmbmeasureunits()->TextText(), "English");
+
+    // A window that refuses the switch keeps its system, and the field shows it again.
+    main->TabStrip()->setCurrentIndex(1);
+    window("Selection2")->refusesUnitSwitch = true;
+    main->setMeasureUnitsKey("1");
+    EXPECT_EQ(main->measureUnitsKey(), "0");
+    EXPECT_EQ(main->cmbmeasureunits()->TextText(), "SI");
 }
 
 TEST_F(BandFieldsTest, GroupByAlwaysRebuildsTheList)

@@ -53,6 +53,24 @@ TEST_F(CommandsTest, MenuItemsCallTheActiveWindow)
     }
 }
 
+TEST_F(CommandsTest, AFaultUnderACommandIsToldOnceAndTheWindowStays)
+{
+    main->OpenSelectionWindow(SelectionWindow::Standard);
+    messages.requests.clear();
+    window("Selection1")->failing = true;
+    for (const char* item : {"mnu_tools_export_cps", "mnu_file_printpreview"}) {
+        main->menuItem(item)->setEnabled(true);
+        main->menuItem(item)->trigger();
+    }
+    main->setMeasureUnitsKey("1");
+    ASSERT_EQ(messages.requests.size(), 3);
+    EXPECT_EQ(messages.requests[0].text, "the library failed");
+    EXPECT_EQ(messages.requests[0].icon, MessageIcon::Critical);
+    // The window keeps its system, and the list shows it.
+    EXPECT_EQ(main->measureUnitsKey(), "0");
+    ASSERT_EQ(main->selectionWindows().size(), 1);
+}
+
 TEST_F(CommandsTest, CloseAllQuitsWindowsOfBothKindsThenDisablesTheCommands)
 {
     main->OpenSelectionWindow(SelectionWindow::Standard);

@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 // A selection window of either kind that records every call the main window makes,
 // in a log the test owns (the window may be gone when the test reads it).
 class FakeSelectionWindow final : public SelectionWindow
@@ -44,7 +46,13 @@ public:
     }
     void CloseFrame(bool value) override { record(QStringLiteral("CloseFrame(%1)").arg(text(value))); }
     qint32 MeasureUnit() const override { return measureUnit; }
-    void MeasureUnits(qint32 value, bool LvReview) override { record(QStringLiteral("MeasureUnits(%1,%2)").arg(value).arg(text(LvReview))); }
+    // Switches unless told to refuse, as a window with a value that the other system cannot hold.
+    void MeasureUnits(qint32 value, bool LvReview) override
+    {
+        record(QStringLiteral("MeasureUnits(%1,%2)").arg(value).arg(text(LvReview)));
+        if (!refusesUnitSwitch)
+            measureUnit = value;
+    }
     void populateLVCPS(qint32 eGroupBy) override { record(QStringLiteral("populateLVCPS(%1)").arg(eGroupBy)); }
     void PopulateFrame4() override { record(QStringLiteral("PopulateFrame4")); }
     void MnuPopUp(const QString& value) override { record(QStringLiteral("MnuPopUp(%1)").arg(value)); }
@@ -56,6 +64,8 @@ public:
     QTreeWidget* lvCps() const override { return list_; }
 
     qint32 measureUnit = 0;
+    bool refusesUnitSwitch = false;
+    bool failing = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override
@@ -67,7 +77,13 @@ protected:
 
 private:
     static QString text(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
-    void record(const QString& call) { log_.append(key_ + QLatin1Char(' ') + call); }
+    // A window whose library fails raises from every command once it has recorded it.
+    void record(const QString& call)
+    {
+        log_.append(key_ + QLatin1Char(' ') + call);
+        if (failing)
+            throw std::runtime_error("the library failed");
+    }
 
     qint32 kind_;
     MainWindowServices& services_;

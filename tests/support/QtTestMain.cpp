@@ -2,6 +2,7 @@
 #include "core/FileChooser.h"
 #include "core/FontSubstitutions.h"
 #include "forms/WidgetServices.h"
+#include "shell/ProgramApplication.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -41,7 +42,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     prepareTestPaths();
-    QApplication app(argc, argv);
+    // The program's own application object: a fault that escapes a handler fails the test
+    // through its message instead of ending the run.
+    ProgramApplication app(argc, argv);
     installFontSubstitutions();
     // The program's own services stay reachable for the tests of them (installing nullptr).
     registerWidgetServices();

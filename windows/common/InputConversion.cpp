@@ -2,6 +2,7 @@
 
 #include "model/clsConvert.h"
 
+#include <limits>
 #include <map>
 
 namespace {
@@ -20,8 +21,15 @@ std::vector<ConvertedValue> InputConversion::convert(const InputValues& values, 
         return {};
     clsConvert convert;
     convert.Initialize(toUnit);
+    const auto converted = [&](double value, std::int32_t kind) {
+        try {
+            return convert.ConvertValue(value, kind);
+        } catch (const clsConvert::Fault&) {
+            return std::numeric_limits<double>::infinity();
+        }
+    };
     const auto temperature = [&](double value) {
-        return convert.ConvertValue(value, toEnglish ? ConvertKind::CelsiusToFahrenheit : ConvertKind::FahrenheitToCelsius);
+        return converted(value, toEnglish ? ConvertKind::CelsiusToFahrenheit : ConvertKind::FahrenheitToCelsius);
     };
     const auto difference = [&](double value) {
         return toEnglish ? value * differenceFactor : value / differenceFactor;
@@ -29,25 +37,25 @@ std::vector<ConvertedValue> InputConversion::convert(const InputValues& values, 
     const double superheat = superheatMode == 0 ? difference(values.superheat) : temperature(values.superheat);
     // Mode 2 is a capacity, not a temperature difference.
     const double economizer = economizerMode == 2
-        ? convert.ConvertValue(values.economizer, toEnglish ? ConvertKind::KilowattsToTons : ConvertKind::TonsToKilowatts)
+        ? converted(values.economizer, toEnglish ? ConvertKind::KilowattsToTons : ConvertKind::TonsToKilowatts)
         : difference(values.economizer);
 
-    std::vector<ConvertedValue> converted;
+    std::vector<ConvertedValue> fields;
     if (toEnglish)
-        converted = {{QStringLiteral("txtTCD"), temperature(values.condensingDew)},
+        fields = {{QStringLiteral("txtTCD"), temperature(values.condensingDew)},
                      {QStringLiteral("txtTCM"), temperature(values.condensingMean)},
                      {QStringLiteral("txtTED"), temperature(values.evaporatingDew)},
                      {QStringLiteral("txtTEM"), temperature(values.evaporatingMean)}};
     else
-        converted = {{QStringLiteral("txtTED"), temperature(values.evaporatingDew)},
+        fields = {{QStringLiteral("txtTED"), temperature(values.evaporatingDew)},
                      {QStringLiteral("txtTEM"), temperature(values.evaporatingMean)},
                      {QStringLiteral("txtTCD"), temperature(values.condensingDew)},
                      {QStringLiteral("txtTCM"), temperature(values.condensingMean)}};
-    converted.push_back({QStringLiteral("txtSC"), difference(values.subcooling)});
-    converted.push_back({QStringLiteral("txtSH"), superheat});
-    converted.push_back({QStringLiteral("txtEco"), economizer});
-    converted.push_back({QStringLiteral("txtOilCooling"), temperature(values.oilCooling)});
-    return converted;
+    fields.push_back({QStringLiteral("txtSC"), difference(values.subcooling)});
+    fields.push_back({QStringLiteral("txtSH"), superheat});
+    fields.push_back({QStringLiteral("txtEco"), economizer});
+    fields.push_back({QStringLiteral("txtOilCooling"), temperature(values.oilCooling)});
+    return fields;
 }
 
 InputValues InputConversion::toSiConditions(const InputValues& values, int measureUnit, int superheatMode,

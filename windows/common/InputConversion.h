@@ -10,7 +10,8 @@
 //
 // The window passes its field values, both unit systems and the superheat and economizer
 // modes (keys of cmbSh and cmbEco read as numbers); it gets the fields to write, in the order
-// it writes them, at full precision. Only 0 -> 1 and 1 -> 0 convert; any other pair gives
+// it writes them, at full precision. A value the other unit system cannot hold comes back
+// infinite, for the caller to refuse. Only 0 -> 1 and 1 -> 0 convert; any other pair gives
 // nothing. Pressures are not converted: the window re-derives them from the temperatures.
 struct InputValues {
     double evaporatingDew = 0;    // txtTED

@@ -94,22 +94,43 @@ SaturationCoupling::SaturationCoupling(SaturationProperties& properties, const c
 {
 }
 
-unsigned SaturationCoupling::calculate(const QString& name, ConditionValues& values, int measureUnit) const
+CouplingResult SaturationCoupling::calculate(const QString& name, ConditionValues& values, int measureUnit) const
 {
+    const unsigned derived = derivedFrom(name);
+    if (derived == 0)
+        return {};
     const bool english = measureUnit == 1;
     try {
         EnglishUnits units;
         ConditionValues si = english ? units.toSI(values) : values;
-        const unsigned written = calculateSI(name, si);
+        calculateSI(name, si);
         const ConditionValues shown = english ? units.fromSI(si) : si;
-        if (!writtenAreFinite(shown, written))
-            return 0;
-        copyWritten(shown, values, written);
-        return written;
-    } catch (const std::exception&) {
-        // While the user types, a state the refrigerant cannot have leaves the fields as they were.
-        return 0;
+        if (!writtenAreFinite(shown, derived))
+            return {0, QStringLiteral("the result is not a finite number")};
+        copyWritten(shown, values, derived);
+        return {derived, {}};
+    } catch (const std::exception& failure) {
+        return {0, QString::fromStdString(failure.what())};
     }
+}
+
+unsigned SaturationCoupling::derivedFrom(const QString& name)
+{
+    using namespace ConditionField;
+    const QString which = name.toUpper();
+    if (which == QLatin1String("TED"))
+        return EvaporatingPressure | EvaporatingMean;
+    if (which == QLatin1String("PE"))
+        return EvaporatingDew | EvaporatingMean;
+    if (which == QLatin1String("TEM"))
+        return EvaporatingDew | EvaporatingPressure;
+    if (which == QLatin1String("TCD"))
+        return CondensingPressure | CondensingMean;
+    if (which == QLatin1String("PC"))
+        return CondensingDew | CondensingMean;
+    if (which == QLatin1String("TCM"))
+        return CondensingDew | CondensingPressure;
+    return 0;
 }
 
 void SaturationCoupling::evaporatingMean(ConditionValues& v) const
@@ -128,35 +149,34 @@ void SaturationCoupling::evaporatingMean(ConditionValues& v) const
     }
 }
 
-unsigned SaturationCoupling::calculateSI(const QString& name, ConditionValues& v) const
+void SaturationCoupling::calculateSI(const QString& name, ConditionValues& v) const
 {
-    using namespace ConditionField;
     const QString which = name.toUpper();
     if (which == QLatin1String("TED")) {
         v.evaporatingPressure = properties_.dewPressure(v.evaporatingDew);
         evaporatingMean(v);
-        return EvaporatingPressure | EvaporatingMean;
+        return;
     }
     if (which == QLatin1String("PE")) {
         v.evaporatingDew = properties_.saturationTemperature(v.evaporatingPressure, dewPoint);
         evaporatingMean(v);
-        return EvaporatingDew | EvaporatingMean;
+        return;
     }
     if (which == QLatin1String("TCD")) {
         v.condensingPressure = properties_.dewPressure(v.condensingDew);
         v.condensingMean = (properties_.saturationTemperature(v.condensingPressure, bubblePoint) + v.condensingDew) / 2;
-        return CondensingPressure | CondensingMean;
+        return;
     }
     if (which == QLatin1String("PC")) {
         v.condensingDew = properties_.saturationTemperature(v.condensingPressure, dewPoint);
         v.condensingMean = (properties_.saturationTemperature(v.condensingPressure, bubblePoint) + v.condensingDew) / 2;
-        return CondensingDew | CondensingMean;
+        return;
     }
     if (which == QLatin1String("TCM")) {
         // Only the terms of the first variable.
         v.condensingDew = polynomialValue(condensingMean_, v.condensingMean, 0);
         v.condensingPressure = properties_.dewPressure(v.condensingDew);
-        return CondensingDew | CondensingPressure;
+        return;
     }
     if (which == QLatin1String("TEM")) {
         // The condensing pressure from the condensing dew temperature, not from its field.
@@ -165,9 +185,7 @@ unsigned SaturationCoupling::calculateSI(const QString& name, ConditionValues& v
         const double h = properties_.enthalpy(bubble - v.subcooling, condensingPressure);
         v.evaporatingDew = polynomialValue(evaporatingMean_, v.evaporatingMean, h);
         v.evaporatingPressure = properties_.dewPressure(v.evaporatingDew);
-        return EvaporatingDew | EvaporatingPressure;
     }
-    return 0;
 }
 
 QString SaturationCoupling::r407cFollowUp(const QString& refrigerantKey, int evaporatingLead)

@@ -17,8 +17,8 @@ class clsPolynomial;
 // psia, subcooling in °F) and gets the derived values written into them, at full precision,
 // with the set of fields written. The properties are evaluated in SI; English values are
 // converted at that boundary, so both systems describe the same physical state. When a
-// property evaluation fails or gives no finite number, nothing is written (the fields stay
-// as they were) and the result is empty.
+// property evaluation fails or gives no finite number, nothing is written and the result
+// tells why, for the window to clear the fields that no longer belong to the typed one.
 struct ConditionValues {
     double evaporatingDew = 0;      // txtTED
     double evaporatingMean = 0;     // txtTEM
@@ -39,6 +39,13 @@ constexpr unsigned CondensingMean = 16;
 constexpr unsigned CondensingPressure = 32;
 } // namespace ConditionField
 
+// What a recomputation did: the ConditionField bits written, or why the point cannot be
+// evaluated (the library's reason; nothing written then).
+struct CouplingResult {
+    unsigned written = 0;
+    QString failure;
+};
+
 class SaturationCoupling
 {
 public:
@@ -46,8 +53,11 @@ public:
     SaturationCoupling(SaturationProperties& properties, const clsPolynomial& evaporatingMean,
                        const clsPolynomial& condensingMean);
 
-    // CalculateSaturation: the ConditionField bits written, 0 for another name or a failure.
-    unsigned calculate(const QString& name, ConditionValues& values, int measureUnit) const;
+    // CalculateSaturation; another name writes nothing and fails nothing.
+    CouplingResult calculate(const QString& name, ConditionValues& values, int measureUnit) const;
+
+    // The ConditionField bits a recomputation from the named field writes, 0 for another name.
+    static unsigned derivedFrom(const QString& name);
 
     // What the condensing side's and the subcooling's changes recompute afterwards: for R407C
     // (refrigerant key, any case) the evaporating side from its last typed entry ("TEM" when
@@ -59,7 +69,7 @@ public:
     static QStringList rederivation(int condensingLead, int evaporatingLead);
 
 private:
-    unsigned calculateSI(const QString& name, ConditionValues& values) const;
+    void calculateSI(const QString& name, ConditionValues& values) const;
     void evaporatingMean(ConditionValues& values) const;
 
     SaturationProperties& properties_;

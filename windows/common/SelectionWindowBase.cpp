@@ -62,6 +62,7 @@ void SelectionWindowBase::beginLoad()
     splitter2_->hide();
     frame2_->show();
     measureUnit_ = keyNumber(services_.measureUnitsKey());
+    applyTemperatureBounds();
     services_.enableMeasureUnits(true);
 }
 

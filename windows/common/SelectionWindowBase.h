@@ -5,6 +5,8 @@
 #include "shell/SelectionWindow.h"
 #include "windows/common/ExportTable.h"
 #include "windows/common/InputConversion.h"
+#include "windows/common/ReportContent.h"
+#include "windows/common/ReportLines.h"
 #include "windows/common/SelectionWindowPolicy.h"
 #include "windows/common/SupportRow.h"
 
@@ -37,8 +39,6 @@ class clsSelections;
 class ctlBtn;
 class ctlCombo;
 class ctlGraph;
-class ReportLines;
-struct ReportContent;
 
 // What both selection windows are: the control tree of the input, help and results
 // panes, and every member the two share. A window kind gives its policy (the values in
@@ -64,6 +64,7 @@ public:
     void Quit() override;
     void CloseFrame(bool value) override;
     qint32 MeasureUnit() const override { return measureUnit_; }
+    // A switch that a value cannot follow is refused with a message, and nothing changes.
     void MeasureUnits(qint32 value, bool LvReview = false) override;
     void populateLVCPS(qint32 eGroupBy = 0) override;
     void PopulateFrame4() override;
@@ -84,7 +85,9 @@ public:
     void PopulateInputObject(int value, const std::optional<QString>& key = std::nullopt);
     void ShowComboList(AdvanceText& field, Container& container);
     void ShowModelsComboList(AdvanceText& field, Container& container);
-    void ConvertInputValues(qint32 fromUnit, qint32 toUnit);
+    // Writes nothing and gives the message that tells why when a value does not fit the
+    // other unit system (not finite, or outside its field's range there).
+    std::optional<QString> ConvertInputValues(qint32 fromUnit, qint32 toUnit);
     void RefreshUnits(const QString& key);
     void CalculateSaturation(const QString& name);
     void gestioneSH(bool visualizzaMsg);
@@ -215,13 +218,20 @@ private:
 
     // Report and exports (SelectionWindowBaseReport.cpp, SelectionWindowBaseExport.cpp).
     std::optional<ReportContent> reportContent();
-    QImage reportEnvelope(const std::shared_ptr<clsCompressor>& compressor);
+    // The conditions the report prints, as the fields show them now.
+    void keepCalculatedConditions();
+    QImage reportEnvelope(const std::shared_ptr<clsCompressor>& compressor, const ReportInputs& conditions);
     std::vector<ListedColumn> listedColumns() const;
     std::vector<ListedRow> listedRows() const;
     CompressorLookup compressorLookup() const;
 
     // Calculate (SelectionWindowBaseCalculate.cpp).
+    // Tells the first input that cannot be calculated and gives true; false when all can.
+    bool refuseInputs();
+    std::optional<QString> inputRefusal() const;
     std::shared_ptr<clsProjectConditions> projectConditions();
+    // The support rows of the engine's compressors, then the results list built from them.
+    void fillResults();
     void showResults();
     void disableResultCommands();
 
@@ -236,11 +246,14 @@ private:
     void fillPolynomials(const clsCompressor& compressor);
     void fillDimension(const clsCompressor& compressor);
     void fillLimits(const std::shared_ptr<clsCompressor>& compressor);
-    // The compressor's envelope in the window's units with the operating point and the axis
-    // titles of the window's unit system.
-    void drawEnvelope(ctlGraph& graph, const std::shared_ptr<clsCompressor>& compressor, const clsPoint& point);
-    // The axis titles in the window's language and unit system.
-    void setEnvelopeTitles(ctlGraph& graph) const;
+    // The compressor's envelope in a unit system (0 SI, 1 English) with the operating point and
+    // the axis titles naming the temperatures' unit.
+    void drawEnvelope(ctlGraph& graph, const std::shared_ptr<clsCompressor>& compressor, const clsPoint& point,
+                      qint32 measureUnit, const QString& temperatureUnit);
+    // The axis titles in the window's language, naming the temperatures' unit.
+    void setEnvelopeTitles(ctlGraph& graph, const QString& temperatureUnit) const;
+    // The unit of the evaporating and condensing temperatures in the window's unit system.
+    QString temperatureUnit() const;
     QWidget* detailPanel(const QString& name) const;
 
     // Conditions (SelectionWindowBaseConditions.cpp).
@@ -250,6 +263,14 @@ private:
     void R407CFollowUp();
     void setTabStops(const QString& entered);
     double value(const QString& name) const;
+    // A field as a message names it: its caption as the user reads it (a value field beside a
+    // list takes the list's) and its value.
+    QString fieldAndValue(const QString& name) const;
+    // The temperature fields' ranges in the window's unit system.
+    void applyTemperatureBounds();
+    // A mean temperature mostly follows its side's dew temperature, and a little outside the
+    // range when the dew point is at its edge: its range holds only where it is typed.
+    static bool isMeanTemperature(const QString& name);
     // The value fields a unit switch converts and a calculation reads.
     InputValues typedValues() const;
     // An option list's key as a number (0 without the list).
@@ -266,6 +287,13 @@ private:
     bool unloaded_ = false;
     bool active_ = false;
     QPointer<QMdiSubWindow> watchedSubWindow_;
+    // Why the point of each side cannot be evaluated, told by Calculate; empty when it can.
+    QString evaporatingFault_;
+    QString condensingFault_;
+    // The conditions of the last calculation, for its report.
+    ReportInputs calculatedConditions_;
+    ReportLines calculatedMachineLines_;
+    QHash<QString, QString> calculatedListKeys_; // list name -> key
 
     QList<AdvanceText*> inputs_;
     QHash<QString, AdvanceText*> inputsByName_;

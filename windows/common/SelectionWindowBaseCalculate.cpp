@@ -2,9 +2,11 @@
 
 #include "controls/AdvanceText.h"
 #include "controls/Splitter.h"
-#include "core/DatabaseException.h"
+#include "controls/ValidationGuard.h"
+#include "core/FaultMessage.h"
 #include "core/Twips.h"
 #include "core/MessageSink.h"
+#include "core/Numbers.h"
 #include "core/ModuleApplication.h"
 #include "core/clsApplication.h"
 #include "engine/clsSelections.h"
@@ -14,6 +16,7 @@
 #include "windows/common/InputConversion.h"
 #include "windows/common/KeyNumber.h"
 #include "windows/common/SeriesMarket.h"
+#include "windows/common/ValueRange.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -22,6 +25,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,6 +45,10 @@ void SelectionWindowBase::lnkCalculate_Click()
     // A selection is running: the engine yields, and F5 or a click can arrive meanwhile.
     if (progress.isLoaded())
         return;
+    // The focused field is checked as if the focus left it; what it or any other input
+    // refuses keeps the run from starting, before anything changes.
+    if (!ValidationGuard::focusedControlAccepts(*this) || refuseInputs())
+        return;
     prepareCalculation();
     services_.enableToolbarButton(QStringLiteral("export"), false);
     Selection = std::make_unique<clsSelections>();
@@ -59,22 +67,36 @@ void SelectionWindowBase::lnkCalculate_Click()
     QCoreApplication::processEvents();
 
     setValue(QStringLiteral("txtSC"), std::abs(value(QStringLiteral("txtSC"))));
-    const std::shared_ptr<clsProjectConditions> conditions = projectConditions();
+    keepCalculatedConditions();
     const SeriesMarket series = seriesAndMarket(keyOf(field(QStringLiteral("lstSeries"))), policy_.vjMarkets);
     try {
-        Selection->Selection(conditions, series.series, keyOf(field(QStringLiteral("lstModels"))),
+        Selection->Selection(projectConditions(), series.series, keyOf(field(QStringLiteral("lstModels"))),
                              keyOf(field(QStringLiteral("lstRefrigerants"))), series.market);
-    } catch (const DatabaseException& failure) {
+        fillResults();
+    } catch (const std::exception& failure) {
         // The window stays usable: no results, the commands off, the fault told once.
         Selection->Clear();
-        populateLVCPS(keyNumber(services_.groupByKey()));
+        lvSupport.clear();
+        lvCps_->clear();
         progress.Unload();
         disableResultCommands();
-        MsgBox(failure.description(), MessageIcon::Critical);
+        tellFault(failure);
         buttonCoolFrame1_->update();
         return;
     }
+    progress.Unload();
+    if (Selection->Count() > 0) {
+        showResults();
+    } else {
+        disableResultCommands();
+        if (!Selection->isAborted())
+            MsgBox(oApplication().DictionaryRead(QStringLiteral("messages.message22")), MessageIcon::Information);
+    }
+    buttonCoolFrame1_->update();
+}
 
+void SelectionWindowBase::fillResults()
+{
     if (Selection->Count() > 0) {
         lvSupport.clear();
         for (Selection->MoveFirst(); !Selection->EOC(); Selection->MoveNext()) {
@@ -85,15 +107,40 @@ void SelectionWindowBase::lnkCalculate_Click()
         }
     }
     populateLVCPS(keyNumber(services_.groupByKey()));
-    progress.Unload();
-    if (Selection->Count() > 0) {
-        showResults();
-    } else {
-        disableResultCommands();
-        if (!Selection->isAborted())
-            MsgBox(oApplication().DictionaryRead(QStringLiteral("messages.message22")), MessageIcon::Information);
+}
+
+bool SelectionWindowBase::refuseInputs()
+{
+    const std::optional<QString> refusal = inputRefusal();
+    if (refusal)
+        MsgBox(*refusal, MessageIcon::Critical);
+    return refusal.has_value();
+}
+
+std::optional<QString> SelectionWindowBase::inputRefusal() const
+{
+    for (const QString* fault : {&evaporatingFault_, &condensingFault_}) {
+        if (!fault->isEmpty())
+            return *fault;
     }
-    buttonCoolFrame1_->update();
+    for (const AdvanceText* input : inputs_) {
+        if (input->TextType() != 1)
+            continue;
+        const std::optional<double> number = input->numberValue();
+        if (!number || !std::isfinite(*number))
+            return QStringLiteral("%1: not a number").arg(fieldAndValue(input->Name()));
+        const ValueRange range{std::min(input->TextMin(), input->TextMax()), std::max(input->TextMin(), input->TextMax())};
+        if ((range.minimum != 0 || range.maximum != 0) && !range.contains(*number) && !isMeanTemperature(input->Name()))
+            return QStringLiteral("%1: outside %2 to %3")
+                .arg(fieldAndValue(input->Name()), numberToText(range.minimum), numberToText(range.maximum));
+    }
+    // An English window hands the engine SI values: one the conversion cannot hold is refused here.
+    for (const ConvertedValue& entry : InputConversion::convert(typedValues(), measureUnit_, 0, optionNumber(QStringLiteral("cmbSh")),
+                                                                optionNumber(QStringLiteral("cmbEco")))) {
+        if (!std::isfinite(entry.value))
+            return QStringLiteral("%1 cannot be converted to SI units.").arg(fieldAndValue(entry.field));
+    }
+    return std::nullopt;
 }
 
 std::shared_ptr<clsProjectConditions> SelectionWindowBase::projectConditions()

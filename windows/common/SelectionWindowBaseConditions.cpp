@@ -3,9 +3,13 @@
 #include "controls/AdvanceText.h"
 #include "controls/KeyCodes.h"
 #include "core/ModuleApplication.h"
+#include "core/Numbers.h"
 #include "windows/common/KeyNumber.h"
 #include "windows/common/RefpropSaturationProperties.h"
 #include "windows/common/SaturationCoupling.h"
+#include "windows/common/TemperatureBounds.h"
+
+#include <QHash>
 
 #include <array>
 #include <cmath>
@@ -48,17 +52,70 @@ void SelectionWindowBase::setValue(const QString& name, double value)
 
 void SelectionWindowBase::CalculateSaturation(const QString& name)
 {
+    const unsigned derived = SaturationCoupling::derivedFrom(name);
+    if (derived == 0)
+        return;
+    const QString typed = QStringLiteral("txt") + name;
     ConditionValues values;
     for (const CouplingField& entry : CouplingFields)
         values.*entry.value = value(QString::fromLatin1(entry.name));
     values.subcooling = value(QStringLiteral("txtSC"));
-    RefpropSaturationProperties properties(field(QStringLiteral("lstRefrigerants"))->Key());
-    const SaturationCoupling coupling(properties, oPolynomialTEM(), oPolynomialTCM());
-    // A refrigerant the library cannot evaluate leaves the fields as they are, without a message per keystroke.
-    const unsigned written = coupling.calculate(name, values, measureUnit_);
+    CouplingResult result;
+    const AdvanceText* typedField = field(typed);
+    const std::optional<double> typedNumber = typedField ? typedField->numberValue() : std::nullopt;
+    if (!typedNumber || !std::isfinite(*typedNumber)) {
+        result.failure = QStringLiteral("not a number");
+    } else {
+        RefpropSaturationProperties properties(field(QStringLiteral("lstRefrigerants"))->Key());
+        const SaturationCoupling coupling(properties, oPolynomialTEM(), oPolynomialTCM());
+        result = coupling.calculate(name, values, measureUnit_);
+    }
+    constexpr unsigned evaporatingSide =
+        ConditionField::EvaporatingDew | ConditionField::EvaporatingMean | ConditionField::EvaporatingPressure;
+    QString& fault = (derived & evaporatingSide) != 0 ? evaporatingFault_ : condensingFault_;
+    fault = result.failure.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(fieldAndValue(typed), result.failure);
+    // A field never shows a value that does not belong to the one typed: where the point
+    // cannot be evaluated, the derived fields are emptied.
     for (const CouplingField& entry : CouplingFields) {
-        if (written & entry.bit)
+        if ((derived & entry.bit) == 0)
+            continue;
+        if (!result.failure.isEmpty()) {
+            if (AdvanceText* derivedField = field(QString::fromLatin1(entry.name)))
+                derivedField->setTextValue(QString());
+        } else {
             setValue(QString::fromLatin1(entry.name), values.*entry.value);
+        }
+    }
+}
+
+QString SelectionWindowBase::fieldAndValue(const QString& name) const
+{
+    // The value fields beside the option lists show no caption of their own.
+    static const QHash<QString, QString> besideLists = {{QStringLiteral("txtsh"), QStringLiteral("cmbSh")},
+                                                        {QStringLiteral("txteco"), QStringLiteral("cmbEco")},
+                                                        {QStringLiteral("txtoilcooling"), QStringLiteral("cmbOilCooling")}};
+    const AdvanceText* captioned = field(besideLists.value(name.toLower(), name));
+    const AdvanceText* input = field(name);
+    const std::optional<double> number = input ? input->numberValue() : std::nullopt;
+    // A number in its shortest form: a huge one shown with two decimals has hundreds of digits.
+    const QString shown = number ? numberToText(*number) : input ? input->TextText() : QString();
+    return (captioned ? captioned->CaptionText().trimmed() : name) + ' ' + shown;
+}
+
+bool SelectionWindowBase::isMeanTemperature(const QString& name)
+{
+    return name.compare(QLatin1String("txtTEM"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("txtTCM"), Qt::CaseInsensitive) == 0;
+}
+
+void SelectionWindowBase::applyTemperatureBounds()
+{
+    const ValueRange bounds = TemperatureBounds::inUnits(measureUnit_);
+    for (const QString& name : TemperatureBounds::fields()) {
+        if (AdvanceText* input = field(name)) {
+            input->setTextMin(bounds.minimum);
+            input->setTextMax(bounds.maximum);
+        }
     }
 }
 

@@ -161,24 +161,29 @@ void SelectionWindowBase::fillLimits(const std::shared_ptr<clsCompressor>& compr
     clsPoint point;
     point.setX(value(QStringLiteral("txtTED")));
     point.setY(value(QStringLiteral("txtTCD")));
-    drawEnvelope(*limitgraph_, compressor, point);
+    drawEnvelope(*limitgraph_, compressor, point, measureUnit_, temperatureUnit());
 }
 
 void SelectionWindowBase::drawEnvelope(ctlGraph& graph, const std::shared_ptr<clsCompressor>& compressor,
-                                       const clsPoint& point)
+                                       const clsPoint& point, qint32 measureUnit, const QString& temperatureUnit)
 {
-    graph.setLimits(PresentationTexts::DrawLimits(compressor, measureUnit_));
+    graph.setLimits(PresentationTexts::DrawLimits(compressor, measureUnit));
     graph.setPoint(point);
-    setEnvelopeTitles(graph);
+    setEnvelopeTitles(graph, temperatureUnit);
     graph.DrawLimit();
 }
 
-void SelectionWindowBase::setEnvelopeTitles(ctlGraph& graph) const
+void SelectionWindowBase::setEnvelopeTitles(ctlGraph& graph, const QString& temperatureUnit) const
 {
-    const auto title = [this](const QString& key, const QString& unitEntry) {
-        const clsVariable* caption = UnitCaptions.Item(unitEntry);
-        return oApplication().DictionaryRead(KeyPrefix + key) + ' ' + (caption ? caption->UnitMeasuretext() : QString());
+    const auto title = [this, &temperatureUnit](const QString& key) {
+        return oApplication().DictionaryRead(KeyPrefix + key) + ' ' + temperatureUnit;
     };
-    graph.setTextX(title(QStringLiteral(".limitreport.xaxis.caption"), QStringLiteral("txtTed")));
-    graph.setTextY(title(QStringLiteral(".limitreport.yaxis.caption"), QStringLiteral("txtTcd")));
+    graph.setTextX(title(QStringLiteral(".limitreport.xaxis.caption")));
+    graph.setTextY(title(QStringLiteral(".limitreport.yaxis.caption")));
+}
+
+QString SelectionWindowBase::temperatureUnit() const
+{
+    const clsVariable* caption = UnitCaptions.Item(QStringLiteral("txtTed"));
+    return caption ? caption->UnitMeasuretext() : QString();
 }

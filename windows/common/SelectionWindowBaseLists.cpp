@@ -3,6 +3,7 @@
 #include "controls/AdvanceText.h"
 #include "controls/Container.h"
 #include "controls/ctlCombo.h"
+#include "core/FaultMessage.h"
 #include "core/KeyTextList.h"
 #include "core/ModuleApplication.h"
 #include "windows/common/CatalogueLists.h"
@@ -248,9 +249,13 @@ void SelectionWindowBase::ctlCombo_KeysSelect(const QString& Keys, const QString
         return;
     // A commit with nothing chosen is no choice: the field keeps its key.
     if (!Keys.isEmpty()) {
-        target->setKey(Keys);
-        const bool models = target->Name().compare(QLatin1String("lstmodels"), Qt::CaseInsensitive) == 0;
-        target->setTextValue(models && Keys != QLatin1String("*") ? Keys : Descriptions);
+        // A choice reads the catalogue (the next lists, the refrigerant's properties): a fault
+        // there is told, and the list closes as after any choice.
+        runTellingFaults([&] {
+            target->setKey(Keys);
+            const bool models = target->Name().compare(QLatin1String("lstmodels"), Qt::CaseInsensitive) == 0;
+            target->setTextValue(models && Keys != QLatin1String("*") ? Keys : Descriptions);
+        });
     }
     ctlCombo_LostFocus();
 }

@@ -3,9 +3,10 @@
 #include "controls/AdvanceText.h"
 #include "controls/TwipsGeometry.h"
 #include "controls/ctlGraph.h"
-#include "forms/FormParameters.h"
+#include "core/KeyTextList.h"
 #include "core/ModuleApplication.h"
 #include "engine/clsSelections.h"
+#include "forms/FormParameters.h"
 #include "model/clsCompressor.h"
 #include "windows/common/EnvelopeGraphDesign.h"
 #include "windows/common/KeyNumber.h"
@@ -19,6 +20,9 @@
 #include <QTreeWidget>
 
 namespace {
+
+// The lists whose choices the report names: superheat mode, motor size, capacity step.
+const QString ReportedLists[] = {QStringLiteral("cmbSh"), QStringLiteral("cmbMotorSize"), QStringLiteral("cmbStepCapacity")};
 
 // The report's envelope picture, twips.
 constexpr double EnvelopeWidth = 6135;
@@ -44,22 +48,9 @@ void SelectionWindowBase::PrintReport(bool printpreview)
         printReport(*content, this);
 }
 
-std::optional<ReportContent> SelectionWindowBase::reportContent()
+void SelectionWindowBase::keepCalculatedConditions()
 {
-    const QTreeWidgetItem* row = selectedRow();
-    const std::shared_ptr<clsCompressor> compressor =
-        row && Selection ? Selection->sharedItem(row->data(0, ResultsListRole::Key).toString()) : nullptr;
-    if (!compressor)
-        return std::nullopt;
-
-    ReportInputs in;
-    in.serie = compressor->Serie();
-    in.model = compressor->Model();
-    in.refrigerant = compressor->Refrigerant();
-    in.hasAttentionMessages = compressor->Messages().Attention().Count() > 0;
-    in.photoPath = PresentationTexts::PhotoPath(*compressor);
-    in.envelope = reportEnvelope(compressor);
-
+    ReportInputs& in = calculatedConditions_;
     const auto fieldOf = [this](const char* name) {
         const AdvanceText* input = field(QString::fromLatin1(name));
         return input ? ReportField{input->TextText(), value(QString::fromLatin1(name)), input->UnitCaptionText()}
@@ -76,16 +67,49 @@ std::optional<ReportContent> SelectionWindowBase::reportContent()
     in.pc = fieldOf("txtPC");
     in.sh = fieldOf("txtSH");
     in.sc = fieldOf("txtSC");
-    if (const AdvanceText* superheat = field(QStringLiteral("cmbSh"))) {
+    if (const AdvanceText* superheat = field(QStringLiteral("cmbSh")))
         in.superheatMode = keyNumber(superheat->Key());
-        in.superheatModeText = superheat->TextText();
-    }
     const auto enabledText = [this](const char* name) -> std::optional<QString> {
         const AdvanceText* list = field(QString::fromLatin1(name));
         return list && list->Enabled() ? std::optional<QString>(list->TextText()) : std::nullopt;
     };
     in.motorSizeText = enabledText("cmbMotorSize");
     in.stepCapacityText = enabledText("cmbStepCapacity");
+
+    calculatedMachineLines_ = ReportLines();
+    appendMachineReportLines(calculatedMachineLines_);
+    calculatedListKeys_.clear();
+    for (const QString& name : ReportedLists) {
+        if (const AdvanceText* list = field(name))
+            calculatedListKeys_.insert(name, list->Key());
+    }
+}
+
+std::optional<ReportContent> SelectionWindowBase::reportContent()
+{
+    const QTreeWidgetItem* row = selectedRow();
+    const std::shared_ptr<clsCompressor> compressor =
+        row && Selection ? Selection->sharedItem(row->data(0, ResultsListRole::Key).toString()) : nullptr;
+    if (!compressor)
+        return std::nullopt;
+
+    ReportInputs in = calculatedConditions_;
+    // The calculated choices in the language the window shows now.
+    const auto chosenText = [this](const QString& name) {
+        const AdvanceText* list = field(name);
+        return list ? GetKeyValue(calculatedListKeys_.value(name), list->Tag1()) : QString();
+    };
+    in.superheatModeText = chosenText(ReportedLists[0]);
+    if (in.motorSizeText)
+        in.motorSizeText = chosenText(ReportedLists[1]);
+    if (in.stepCapacityText)
+        in.stepCapacityText = chosenText(ReportedLists[2]);
+    in.serie = compressor->Serie();
+    in.model = compressor->Model();
+    in.refrigerant = compressor->Refrigerant();
+    in.hasAttentionMessages = compressor->Messages().Attention().Count() > 0;
+    in.photoPath = PresentationTexts::PhotoPath(*compressor);
+    in.envelope = reportEnvelope(compressor, in);
 
     const QTreeWidgetItem* header = lvCps_->headerItem();
     for (int column = 1; column < lvCps_->columnCount(); ++column)
@@ -101,7 +125,10 @@ std::optional<ReportContent> SelectionWindowBase::reportContent()
     in.motorDescription = [compressor, replaceVI](const QString& text) {
         return PresentationTexts::MotorDescription(text, *compressor, replaceVI);
     };
-    in.machineLines = [this](ReportLines& lines) { appendMachineReportLines(lines); };
+    in.machineLines = [machineLines = calculatedMachineLines_](ReportLines& lines) {
+        for (const ReportLine& line : machineLines.lines())
+            lines.add(line.label, line.value, line.tag);
+    };
     in.translate = dictionaryText;
     in.printedAt = QDateTime::currentDateTime();
     in.language = QLocale(oApplication().User().language());
@@ -109,7 +136,7 @@ std::optional<ReportContent> SelectionWindowBase::reportContent()
     return ReportContent::build(in);
 }
 
-QImage SelectionWindowBase::reportEnvelope(const std::shared_ptr<clsCompressor>& compressor)
+QImage SelectionWindowBase::reportEnvelope(const std::shared_ptr<clsCompressor>& compressor, const ReportInputs& conditions)
 {
     // A canvas the user never sees, holding the graph that draws the report's envelope at
     // the size of its picture and with the printer's finer pixels.
@@ -124,13 +151,9 @@ QImage SelectionWindowBase::reportEnvelope(const std::shared_ptr<clsCompressor>&
     picreport_->resize(size);
     limitreport_->setGeometry(QRect(QPoint(0, 0), size));
     limitreport_->Clear();
-    const auto numberInText = [this](const char* name) {
-        const AdvanceText* input = field(QString::fromLatin1(name));
-        return input ? textToNumber(input->TextText()).value_or(0.0) : 0.0;
-    };
     clsPoint point;
-    point.setX(numberInText("txtTED"));
-    point.setY(numberInText("txtTCD"));
-    drawEnvelope(*limitreport_, compressor, point);
+    point.setX(textToNumber(conditions.ted.text).value_or(0.0));
+    point.setY(textToNumber(conditions.tcd.text).value_or(0.0));
+    drawEnvelope(*limitreport_, compressor, point, conditions.measureUnit, conditions.ted.unit.trimmed());
     return limitreport_->PictureImage();
 }

@@ -10,12 +10,25 @@
 #include "windows/common/KeyNumber.h"
 #include "windows/common/SaturationCoupling.h"
 #include "windows/common/SuperheatRules.h"
+#include "windows/common/TemperatureBounds.h"
 #include "windows/common/UnitCaptionTable.h"
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 void SelectionWindowBase::MeasureUnits(qint32 value, bool LvReview)
 {
+    // A switch converts every value first: one that cannot be converted leaves the window as it was.
+    if (measureUnit_ != value) {
+        std::optional<QString> refusal = inputRefusal();
+        if (!refusal)
+            refusal = ConvertInputValues(measureUnit_, value);
+        if (refusal) {
+            MsgBox(*refusal, MessageIcon::Critical);
+            return;
+        }
+    }
     UnitCaptions = UnitCaptionTable::build(value);
     // Captions first: the value fields beside the mode lists take theirs from the lists' change events.
     for (QWidget* control : picInput_->Controls()) {
@@ -26,9 +39,9 @@ void SelectionWindowBase::MeasureUnits(qint32 value, bool LvReview)
             input->setUnitCaptionText(*caption);
     }
     if (measureUnit_ != value) {
-        ConvertInputValues(measureUnit_, value);
         PreviousMeasureUnit = measureUnit_;
         measureUnit_ = value;
+        applyTemperatureBounds();
         // The pressures follow from the converted temperatures; they are never converted themselves.
         for (const QString& name : SaturationCoupling::rederivation(CondensingLead, EvaporatingLead))
             CalculateSaturation(name);
@@ -36,7 +49,7 @@ void SelectionWindowBase::MeasureUnits(qint32 value, bool LvReview)
     if (resultsShown() && LvReview)
         populateLVCPS(keyNumber(services_.groupByKey()));
     // The envelope's axis titles name the unit system now shown, also over an emptied graph.
-    setEnvelopeTitles(*limitgraph_);
+    setEnvelopeTitles(*limitgraph_, temperatureUnit());
     limitgraph_->DrawLimit();
 }
 
@@ -60,12 +73,23 @@ int SelectionWindowBase::optionNumber(const QString& name) const
     return option ? keyNumber(option->Key()) : 0;
 }
 
-void SelectionWindowBase::ConvertInputValues(qint32 fromUnit, qint32 toUnit)
+std::optional<QString> SelectionWindowBase::ConvertInputValues(qint32 fromUnit, qint32 toUnit)
 {
-    for (const ConvertedValue& converted :
-         InputConversion::convert(typedValues(), fromUnit, toUnit, optionNumber(QStringLiteral("cmbSh")),
-                                  optionNumber(QStringLiteral("cmbEco"))))
-        setValue(converted.field, converted.value);
+    const std::vector<ConvertedValue> converted =
+        InputConversion::convert(typedValues(), fromUnit, toUnit, optionNumber(QStringLiteral("cmbSh")),
+                                 optionNumber(QStringLiteral("cmbEco")));
+    const ValueRange bounds = TemperatureBounds::inUnits(toUnit);
+    for (const ConvertedValue& entry : converted) {
+        const bool temperature =
+            TemperatureBounds::fields().contains(entry.field, Qt::CaseInsensitive) && !isMeanTemperature(entry.field);
+        if (std::isfinite(entry.value) && (!temperature || bounds.contains(entry.value)))
+            continue;
+        return QStringLiteral("%1 cannot be shown in %2 units.")
+            .arg(fieldAndValue(entry.field), toUnit == 1 ? QStringLiteral("English") : QStringLiteral("SI"));
+    }
+    for (const ConvertedValue& entry : converted)
+        setValue(entry.field, entry.value);
+    return std::nullopt;
 }
 
 void SelectionWindowBase::RefreshUnits(const QString& key)

@@ -48,18 +48,18 @@ TEST_F(SaturationCouplingFluidTest, R134AHasNoGlide)
     RefpropSaturationProperties properties(QStringLiteral("R134A"));
     const SaturationCoupling coupling(properties, tem, tcm);
     ConditionValues v = conditions();
-    ASSERT_EQ(coupling.calculate(QStringLiteral("TCD"), v, 0), CondensingPressure | CondensingMean);
+    ASSERT_EQ(coupling.calculate(QStringLiteral("TCD"), v, 0).written, CondensingPressure | CondensingMean);
     EXPECT_DOUBLE_EQ(v.condensingPressure, GetRefprop(QStringLiteral("R134A"))->Pressure(40, 2));
     EXPECT_NEAR(v.condensingPressure, 10.166, 0.01); // published saturation pressure at 40 °C
     EXPECT_NEAR(v.condensingMean, 40, 1e-6);
 
-    ASSERT_EQ(coupling.calculate(QStringLiteral("TED"), v, 0), EvaporatingPressure | EvaporatingMean);
+    ASSERT_EQ(coupling.calculate(QStringLiteral("TED"), v, 0).written, EvaporatingPressure | EvaporatingMean);
     EXPECT_NEAR(v.evaporatingPressure, 3.1461, 0.005);
     EXPECT_NEAR(v.evaporatingMean, 2 - 5 / 2.0, 1e-6);
 
     // Typing the pressure just found gives the dew temperature back.
     v.evaporatingDew = 0;
-    ASSERT_EQ(coupling.calculate(QStringLiteral("PE"), v, 0), EvaporatingDew | EvaporatingMean);
+    ASSERT_EQ(coupling.calculate(QStringLiteral("PE"), v, 0).written, EvaporatingDew | EvaporatingMean);
     EXPECT_NEAR(v.evaporatingDew, 2, 1e-6);
 }
 
@@ -75,7 +75,7 @@ TEST_F(SaturationCouplingFluidTest, R407CMeanTemperaturesFollowTheGlide)
     EXPECT_GT(40 - bubble, 4); // R407C glides by some 5 K
     EXPECT_LT(40 - bubble, 6);
 
-    ASSERT_EQ(coupling.calculate(QStringLiteral("TED"), v, 0), EvaporatingPressure | EvaporatingMean);
+    ASSERT_EQ(coupling.calculate(QStringLiteral("TED"), v, 0).written, EvaporatingPressure | EvaporatingMean);
     const double h = refprop->Enthalpy(bubble - 5, PropertyCode::Temperature, v.condensingPressure,
                                        PropertyCode::Pressure);
     const double inlet =
@@ -111,6 +111,6 @@ TEST_F(SaturationCouplingFluidTest, ARefrigerantWithoutFluidFilesChangesNothing)
     const SaturationCoupling coupling(properties, tem, tcm);
     ConditionValues v = conditions();
     v.evaporatingPressure = 1.5;
-    EXPECT_EQ(coupling.calculate(QStringLiteral("TED"), v, 0), 0u);
+    EXPECT_EQ(coupling.calculate(QStringLiteral("TED"), v, 0).written, 0u);
     EXPECT_EQ(v.evaporatingPressure, 1.5);
 }

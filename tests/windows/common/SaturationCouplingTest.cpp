@@ -104,7 +104,7 @@ TEST_F(SaturationCouplingTest, EachEntryDerivesTheOtherTwoOfItsSide)
             v.evaporatingDew = 99;
         if (QLatin1String(c.name) == QLatin1String("PC"))
             v.condensingDew = 99;
-        EXPECT_EQ(coupling.calculate(QLatin1String(c.name), v, 0), c.written) << c.name;
+        EXPECT_EQ(coupling.calculate(QLatin1String(c.name), v, 0).written, c.written) << c.name;
         EXPECT_DOUBLE_EQ(v.evaporatingDew, c.expected.evaporatingDew) << c.name;
         EXPECT_DOUBLE_EQ(v.evaporatingMean, c.expected.evaporatingMean) << c.name;
         EXPECT_DOUBLE_EQ(v.evaporatingPressure, c.expected.evaporatingPressure) << c.name;
@@ -121,7 +121,7 @@ TEST_F(SaturationCouplingTest, R407CEvaporatingMeanFollowsTheThrottledLiquid)
     const SaturationCoupling coupling(properties, tem, tcm);
     ConditionValues v = typical();
     v.evaporatingPressure = 3.5; // dew 5 °C
-    ASSERT_EQ(coupling.calculate(QStringLiteral("PE"), v, 0), EvaporatingDew | EvaporatingMean);
+    ASSERT_EQ(coupling.calculate(QStringLiteral("PE"), v, 0).written, EvaporatingDew | EvaporatingMean);
     // Liquid at the bubble point of PC (40 - 5) less 4 K: 31 °C, h = 246.5; inlet 5 - 2 + 0.465.
     EXPECT_DOUBLE_EQ(v.evaporatingDew, 5);
     EXPECT_DOUBLE_EQ(v.evaporatingMean, (5 + (5 - 2 + 0.465)) / 2);
@@ -138,7 +138,7 @@ TEST_F(SaturationCouplingTest, MeanTemperaturesGoBackThroughTheR407CPolynomialsF
 
     ConditionValues v = typical();
     v.condensingPressure = 99; // not read
-    ASSERT_EQ(coupling.calculate(QStringLiteral("TCM"), v, 0), CondensingDew | CondensingPressure);
+    ASSERT_EQ(coupling.calculate(QStringLiteral("TCM"), v, 0).written, CondensingDew | CondensingPressure);
     const double s = 38;
     const double tcd = 0.01 + 0.02 * s + 0.04 * s * s + 0.07 * s * s * s; // terms of the first variable only
     EXPECT_DOUBLE_EQ(v.condensingDew, tcd);
@@ -146,7 +146,7 @@ TEST_F(SaturationCouplingTest, MeanTemperaturesGoBackThroughTheR407CPolynomialsF
 
     v = typical();
     v.condensingPressure = 99; // the condensing pressure comes from the dew temperature
-    ASSERT_EQ(coupling.calculate(QStringLiteral("tem"), v, 0), EvaporatingDew | EvaporatingPressure);
+    ASSERT_EQ(coupling.calculate(QStringLiteral("tem"), v, 0).written, EvaporatingDew | EvaporatingPressure);
     const double h = 200 + 1.5 * (40 - 5 - 4);
     const double m = 1;
     const double ted = 0.001 + 0.002 * m + 0.003 * h + 0.004 * m * m + 0.005 * m * h + 0.006 * h * h
@@ -165,20 +165,22 @@ TEST_F(SaturationCouplingTest, WithoutPolynomialsAMeanTemperatureGivesADewOfZero
     EXPECT_DOUBLE_EQ(v.evaporatingPressure, 3);
 }
 
-TEST_F(SaturationCouplingTest, FailuresAndOverflowsLeaveTheFieldsAsTheyWere)
+TEST_F(SaturationCouplingTest, FailuresAndOverflowsWriteNothingAndTellWhy)
 {
     tem.setC(4, 1);
     LinearProperties properties;
     const SaturationCoupling coupling(properties, tem, tcm);
     ConditionValues v = typical();
     v.evaporatingMean = 1e300; // its square overflows
-    EXPECT_EQ(coupling.calculate(QStringLiteral("TEM"), v, 0), 0u);
+    EXPECT_EQ(coupling.calculate(QStringLiteral("TEM"), v, 0).failure, "the result is not a finite number");
     EXPECT_EQ(v.evaporatingDew, 2);
     EXPECT_EQ(v.evaporatingPressure, 3.2);
 
     properties.failing = true;
     v = typical();
-    EXPECT_EQ(coupling.calculate(QStringLiteral("TED"), v, 0), 0u);
+    const CouplingResult failed = coupling.calculate(QStringLiteral("TED"), v, 0);
+    EXPECT_EQ(failed.written, 0u);
+    EXPECT_EQ(failed.failure, "no such state");
     EXPECT_EQ(v.evaporatingPressure, 3.2);
     EXPECT_EQ(v.evaporatingMean, 1);
 }
@@ -208,8 +210,8 @@ TEST_F(SaturationCouplingTest, EnglishUnitsDescribeTheSameStateAsSI)
         for (const char* name : {"TED", "PE", "TCD", "PC", "TCM", "TEM"}) {
             ConditionValues siValues = typical();
             ConditionValues englishValues = inEnglish(siValues);
-            const unsigned written = coupling.calculate(QLatin1String(name), siValues, 0);
-            EXPECT_EQ(coupling.calculate(QLatin1String(name), englishValues, 1), written) << code << name;
+            const unsigned written = coupling.calculate(QLatin1String(name), siValues, 0).written;
+            EXPECT_EQ(coupling.calculate(QLatin1String(name), englishValues, 1).written, written) << code << name;
             const ConditionValues expected = inEnglish(siValues);
             EXPECT_NEAR(englishValues.evaporatingDew, expected.evaporatingDew, 1e-9) << code << name;
             EXPECT_NEAR(englishValues.evaporatingMean, expected.evaporatingMean, 1e-9) << code << name;

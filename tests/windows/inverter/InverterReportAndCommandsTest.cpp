@@ -30,15 +30,20 @@ protected:
         auto window = open();
         choose(*window, QStringLiteral("lstSeries"), QString::fromLatin1(series));
         set(*window, "txtFrequency", hertz);
-        window->lnkCalculate_Click();
-        QTreeWidget* list = window->lvCps();
+        calculateAndSelectFirst(*window);
+        return window;
+    }
+
+    static void calculateAndSelectFirst(SelectionWindowBase& window)
+    {
+        window.lnkCalculate_Click();
+        QTreeWidget* list = window.lvCps();
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             if (!list->topLevelItem(i)->data(0, ResultsListRole::Key).toString().startsWith('@')) {
                 list->setCurrentItem(list->topLevelItem(i));
-                window->lvCps_ItemClick();
+                window.lvCps_ItemClick();
                 break;
             }
-        return window;
     }
 
     static std::vector<ReportLine> previewLines(SelectionWindowBase& window)
@@ -65,10 +70,11 @@ TEST_F(InverterReportAndCommandsTest, TheFrequencyLineFollowsTheStepLineInTheUse
         DecimalSeparator decimal{QChar::fromLatin1(separator)};
         auto window = calculated("PQM-GB", 60);
         // The window has its capacity step disabled: the frequency follows the subcooling line,
-        // and the step line when the step is offered.
+        // and the step line when the step was offered to the calculation.
         AdvanceText* step = window->field(QStringLiteral("cmbStepCapacity"));
         for (const bool stepOffered : {false, true}) {
             step->setEnabledFlag(stepOffered);
+            calculateAndSelectFirst(*window);
             const std::vector<ReportLine> lines = previewLines(*window);
             const int frequency = indexOf(lines, QStringLiteral("Frequency"));
             ASSERT_GT(frequency, 0) << separator;

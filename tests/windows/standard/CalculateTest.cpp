@@ -90,6 +90,21 @@ TEST_F(CalculateTest, AGivenEconomizerCapacitySurvivesTheUnitSwitch)
     EXPECT_NEAR(window->Selection->ProjectConditions().Eco(), 10, 1e-9);
 }
 
+TEST_F(CalculateTest, AValueSIUnitsCannotHoldIsRefusedBeforeTheRunStarts)
+{
+    auto window = openCalculating(QStringLiteral("1"));
+    choose(*window, QStringLiteral("lstSeries"), QStringLiteral("KVT-A"));
+    choose(*window, QStringLiteral("cmbEco"), QStringLiteral("2"));
+    set(*window, "txtEco", 1e308); // Tons, whose kW overflow
+    window->lnkCalculate_Click();
+    EXPECT_EQ(window->Selection, nullptr);
+    EXPECT_FALSE(progress.isLoaded());
+    ASSERT_EQ(messages.requests.size(), 1);
+    EXPECT_EQ(messages.requests[0].text,
+              window->field(QStringLiteral("cmbEco"))->CaptionText() + " 1E+308 cannot be converted to SI units.");
+    EXPECT_TRUE(services.calls.filter(QStringLiteral("enableToolbarButton(export")).isEmpty());
+}
+
 TEST_F(CalculateTest, OptionKeysGiveTheMachineConditions)
 {
     // Each list as its series offers it; the others keep their defaults.

@@ -182,6 +182,27 @@ TEST_F(ReportAndExportTest, ThePreviewOpensReadableWithAnEnvelopeForPrint)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(ReportAndExportTest, TheReportPrintsTheCalculatedConditionsInTheLanguageShown)
+{
+    auto window = calculated();
+    // Typed after the run, not calculated.
+    window->field(QStringLiteral("txtTED"))->setTextValue(-10.0);
+    oApplication().populateDictionary(QStringLiteral("it-IT"));
+    window->Traduci();
+    select(*window, row(*window, false));
+    window->PrintReport(true);
+    const auto lines = previewLines();
+    const auto lineOf = [&lines](const QString& label) {
+        for (const auto& [shownLabel, value] : lines)
+            if (shownLabel == label)
+                return value;
+        return QString();
+    };
+    EXPECT_TRUE(lineOf(oApplication().DictionaryRead(QStringLiteral("report.ted.caption"))).startsWith("2.00"));
+    const QString superheatMode = window->field(QStringLiteral("cmbSh"))->TextText();
+    EXPECT_TRUE(lineOf(superheatMode).startsWith("10")) << superheatMode.toStdString();
+}
+
 TEST_F(ReportAndExportTest, ExportsAndCopyReadTheList)
 {
     DecimalSeparator point{'.'};

@@ -2,6 +2,7 @@
 
 #include "controls/Container.h"
 #include "core/ModuleApplication.h"
+#include "core/Numbers.h"
 #include "model/SHARED.h"
 #include "model/clsRefprop.h"
 
@@ -110,11 +111,13 @@ TEST_F(StandardWindowTest, TypingAConditionCouplesItsSide)
     // After the pressure, Tab goes through the pressures.
     EXPECT_FALSE(window->field(QStringLiteral("txtTCD"))->TabStop());
     EXPECT_TRUE(window->field(QStringLiteral("txtPE"))->TabStop());
-    // A refrigerant the library cannot evaluate leaves the fields as they were, without a message.
+    // A refrigerant the library cannot evaluate empties the derived fields, without a message
+    // while the user types.
     window->field(QStringLiteral("lstRefrigerants"))->setkey(QStringLiteral("R9999'X"));
     const double pressure = value(*window, "txtPC");
     QTest::keyClicks(condensingPressure->textBox(), QStringLiteral("5"));
-    EXPECT_EQ(value(*window, "txtTCD"), r134a->Temperature(12, 1, 2));
+    EXPECT_EQ(window->field(QStringLiteral("txtTCD"))->TextText(), QString());
+    EXPECT_EQ(window->field(QStringLiteral("txtTCM"))->TextText(), QString());
     EXPECT_NE(value(*window, "txtPC"), pressure);
     EXPECT_TRUE(messages.requests.isEmpty());
 }
@@ -173,4 +176,63 @@ TEST_F(StandardWindowTest, ATranslationRefillsTheHelpOnShow)
     EXPECT_NE(window->rtfHelp()->toPlainText(), english);
     EXPECT_FALSE(window->rtfHelp()->toPlainText().isEmpty());
     EXPECT_EQ(window->cntframe2()->CaptionText(), oApplication().DictionaryRead("frmselection.help.txtted.caption"));
+}
+
+TEST_F(StandardWindowTest, ASwitchThatAValueCannotFollowIsRefusedAndChangesNothing)
+{
+    auto window = open();
+    const QString captionBefore = window->field(QStringLiteral("txtTED"))->UnitCaptionText();
+    const double dewBefore = value(*window, "txtTED");
+    // A difference scaled by 1.8 and a capacity in Tons alike.
+    for (const char* name : {"txtSC", "txtEco"}) {
+        const double kept = value(*window, name);
+        set(*window, name, 1e308);
+        window->MeasureUnits(1, true);
+        EXPECT_EQ(window->MeasureUnit(), 0) << name;
+        EXPECT_EQ(window->field(QStringLiteral("txtTED"))->UnitCaptionText(), captionBefore) << name;
+        EXPECT_EQ(value(*window, "txtTED"), dewBefore) << name;
+        EXPECT_EQ(value(*window, name), 1e308) << name;
+        set(*window, name, kept);
+    }
+    ASSERT_EQ(messages.requests.size(), 2);
+    EXPECT_EQ(messages.requests[0].text,
+              window->field(QStringLiteral("txtSC"))->CaptionText() + " 1E+308 cannot be shown in English units.");
+    EXPECT_EQ(messages.requests[1].text,
+              window->field(QStringLiteral("cmbEco"))->CaptionText() + " 1E+308 cannot be shown in English units.");
+
+    // The temperature fields take what the property library takes for some refrigerant, in
+    // either system.
+    const AdvanceText* dew = window->field(QStringLiteral("txtTED"));
+    EXPECT_EQ(numberToText(dew->TextMin()), "-187");
+    EXPECT_EQ(numberToText(dew->TextMax()), "376");
+    window->MeasureUnits(1, true);
+    EXPECT_EQ(numberToText(dew->TextMin()), "-304.6");
+    EXPECT_EQ(numberToText(dew->TextMax()), "708.8");
+    EXPECT_EQ(window->field(QStringLiteral("txtOilCooling"))->TextMax(), dew->TextMax());
+
+    // Propane takes the lowest bound; it goes to English and back without a word.
+    window->MeasureUnits(0, true);
+    choose(*window, QStringLiteral("lstRefrigerants"), QStringLiteral("R290"));
+    set(*window, "txtTED", -187.0);
+    window->CalculateSaturation(QStringLiteral("TED"));
+    window->MeasureUnits(1, true);
+    window->MeasureUnits(0, true);
+    EXPECT_EQ(window->MeasureUnit(), 0);
+    EXPECT_NEAR(value(*window, "txtTED"), -187, 1e-9);
+    EXPECT_EQ(messages.requests.size(), 2) << messages.requests.back().text.toStdString();
+}
+
+TEST_F(StandardWindowTest, APointTheRefrigerantCannotHaveEmptiesItsPartnersUntilItCan)
+{
+    auto window = open();
+    QApplication::setActiveWindow(window.get());
+    AdvanceText* pressure = window->field(QStringLiteral("txtPE"));
+    pressure->SetFocus();
+    pressure->textBox()->selectAll();
+    QTest::keyClicks(pressure->textBox(), QStringLiteral("45")); // above R134a's critical 40.6 bar
+    EXPECT_EQ(window->field(QStringLiteral("txtTED"))->TextText(), QString());
+    EXPECT_EQ(window->field(QStringLiteral("txtTEM"))->TextText(), QString());
+    QTest::keyClick(pressure->textBox(), Qt::Key_Backspace);
+    EXPECT_NEAR(value(*window, "txtTED"), GetRefprop(QStringLiteral("R134A"))->Temperature(4, 1, 2), 1e-9);
+    EXPECT_TRUE(messages.requests.isEmpty());
 }
