@@ -32,8 +32,6 @@ struct ResultsRow
     QString icon; // an ImageList16 key
     int indent = 0;
     QStringList cells; // one per result column (the name column has none)
-
-    bool isGroup() const { return key.startsWith('@'); }
 };
 
 struct ResultsList
