@@ -1,20 +1,29 @@
-# One library per source folder: every .cpp and .h directly in the folder.
-# quendrix_library(<name> [LIBS <targets>...])
+# One library per source folder: every .cpp and .h directly in the folder, or with RECURSE in
+# its sub-folders too (a folder in rooms).
+# quendrix_library(<name> [RECURSE] [LIBS <targets>...])
 function(quendrix_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
 # One test executable per tested folder: every .cpp in tests/<folder>, run by ctest.
-# quendrix_test(<name> [NO_QT | NO_WIDGETS] [LIBS <targets>...])
+# quendrix_test(<name> [NO_QT | NO_WIDGETS] [RECURSE] [LIBS <targets>...])
 # Qt tests share a main that creates the QApplication once (offscreen in CI); NO_WIDGETS ones
-# run under a QCoreApplication and link no widgets.
+# run under a QCoreApplication and link no widgets. RECURSE takes the sub-folders' tests too.
 function(quendrix_test name)
-  cmake_parse_arguments(ARG "NO_QT;NO_WIDGETS" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "NO_QT;NO_WIDGETS;RECURSE" "" "LIBS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
   set(exe test_${name})
   add_executable(${exe} ${sources})
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

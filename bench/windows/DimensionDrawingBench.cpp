@@ -2,8 +2,8 @@
 // pane: the sample catalogue's drawings, and the largest drawings the bounds let through.
 #include "bench/support/ProgramCatalogue.h"
 #include "tests/support/MetafileWriter.h"
-#include "windows/common/DimensionDrawing.h"
-#include "windows/common/MetafilePrescan.h"
+#include "windows/common/results/DimensionDrawing.h"
+#include "windows/common/results/MetafilePrescan.h"
 
 #include "core/ProgramFolder.h"
 

@@ -1,8 +1,8 @@
 // One keystroke in a condition field of a selection window: the saturation recomputation
 // through the shared property object, already set up for the refrigerant.
 #include "bench/support/ProgramCatalogue.h"
-#include "windows/common/RefpropSaturationProperties.h"
-#include "windows/common/SaturationCoupling.h"
+#include "windows/common/inputs/RefpropSaturationProperties.h"
+#include "windows/common/inputs/SaturationCoupling.h"
 
 #include "core/ModuleApplication.h"
 

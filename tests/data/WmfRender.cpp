@@ -1,6 +1,6 @@
 #include "tests/data/WmfRender.h"
 
-#include "windows/common/DimensionDrawing.h"
+#include "windows/common/results/DimensionDrawing.h"
 
 #include <QColor>
 #include <QPainter>

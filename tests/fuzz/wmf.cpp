@@ -4,7 +4,7 @@
 #include "FuzzApplication.h"
 #include "FuzzSupport.h"
 
-#include "windows/common/DimensionDrawing.h"
+#include "windows/common/results/DimensionDrawing.h"
 
 #include <QImage>
 

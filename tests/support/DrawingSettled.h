@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/common/DimensionView.h"
+#include "windows/common/results/DimensionView.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/common/ReportPrinter.h"
+#include "windows/common/report/ReportPrinter.h"
 
 #include <QPrinter>
 

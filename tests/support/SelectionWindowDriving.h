@@ -4,7 +4,7 @@
 #include "controls/Splitter.h"
 #include "controls/ctlCombo.h"
 #include "core/KeyTextList.h"
-#include "windows/common/SelectionWindowBase.h"
+#include "windows/common/base/SelectionWindowBase.h"
 
 #include <QListWidget>
 #include <QTest>

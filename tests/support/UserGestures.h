@@ -4,8 +4,8 @@
 #include "controls/ctlCombo.h"
 #include "core/Numbers.h"
 #include "core/UserLocale.h"
-#include "windows/common/ResultsListRoles.h"
-#include "windows/common/SelectionWindowBase.h"
+#include "windows/common/base/SelectionWindowBase.h"
+#include "windows/common/results/ResultsListRoles.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/common/SelectionWindowPolicy.h"
+#include "windows/common/base/SelectionWindowPolicy.h"
 
 // The input table of the inverter window, in tab order: the standard window's fields placed
 // as this window has them (the option lists above the frequency, the motor and step lists

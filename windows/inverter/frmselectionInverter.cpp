@@ -2,12 +2,12 @@
 
 #include "controls/AdvanceText.h"
 #include "controls/FieldNumber.h"
-#include "forms/FormParameters.h"
 #include "core/KeyTextList.h"
+#include "forms/FormParameters.h"
 #include "model/clsProjectConditions.h"
-#include "windows/common/FirstMessageOnly.h"
-#include "windows/common/KeyNumber.h"
-#include "windows/common/ReportLines.h"
+#include "windows/common/base/FirstMessageOnly.h"
+#include "windows/common/inputs/KeyNumber.h"
+#include "windows/common/report/ReportLines.h"
 #include "windows/inverter/FrequencyBounds.h"
 #include "windows/inverter/InverterSelectionPolicy.h"
 

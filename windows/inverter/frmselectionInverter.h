@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/common/SelectionWindowBase.h"
+#include "windows/common/base/SelectionWindowBase.h"
 
 // The selection window of inverter-driven compressors: the shared window with the inverter
 // policy, its load from the stored sets "populate" and "Init", and the drive frequency.

@@ -1,7 +1,7 @@
 #include "windows/standard/MotorSupply.h"
 
 #include "core/Numbers.h"
-#include "windows/common/KeyNumber.h"
+#include "windows/common/inputs/KeyNumber.h"
 
 MotorSupply motorSupply(const QString& key)
 {

@@ -6,7 +6,7 @@
 #include "core/KeyTextList.h"
 #include "model/clsProjectConditions.h"
 #include "shell/ImageList16.h"
-#include "windows/common/KeyNumber.h"
+#include "windows/common/inputs/KeyNumber.h"
 #include "windows/standard/MotorSupply.h"
 #include "windows/standard/SeriesRules.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/common/SelectionWindowBase.h"
+#include "windows/common/base/SelectionWindowBase.h"
 
 // The standard selection window: the shared window with the standard policy, its own
 // load, and the series rules that enable the option lists.

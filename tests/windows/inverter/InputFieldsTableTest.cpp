@@ -8,8 +8,8 @@
 #include "core/clsApplication.h"
 #include "engine/clsSelections.h"
 #include "model/clsProjectConditions.h"
-#include "windows/common/Report.h"
-#include "windows/common/ReportPreview.h"
+#include "windows/common/report/Report.h"
+#include "windows/common/report/ReportPreview.h"
 #include "windows/inverter/InverterWindowRegistration.h"
 #include "windows/standard/StandardWindowRegistration.h"
 

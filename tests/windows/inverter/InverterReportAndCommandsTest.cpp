@@ -4,10 +4,10 @@
 
 #include "core/clsUser.h"
 #include "model/clsOutputs.h"
-#include "windows/common/Report.h"
-#include "windows/common/ReportLines.h"
-#include "windows/common/ReportPreview.h"
-#include "windows/common/ResultsListRoles.h"
+#include "windows/common/report/Report.h"
+#include "windows/common/report/ReportLines.h"
+#include "windows/common/report/ReportPreview.h"
+#include "windows/common/results/ResultsListRoles.h"
 
 #include <QCoreApplication>
 #include <QTabBar>

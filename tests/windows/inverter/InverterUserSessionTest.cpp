@@ -9,7 +9,7 @@
 #include "core/clsApplication.h"
 #include "engine/clsSelections.h"
 #include "model/clsProjectConditions.h"
-#include "windows/common/TechnicalSheetView.h"
+#include "windows/common/results/TechnicalSheetView.h"
 #include "windows/inverter/InverterWindowRegistration.h"
 #include "windows/inverter/frmselectionInverter.h"
 #include "windows/standard/StandardWindowRegistration.h"

@@ -5,7 +5,7 @@
 #include "engine/clsSelections.h"
 #include "model/clsProjectConditions.h"
 #include "tests/support/QtPrinters.h"
-#include "windows/common/SeriesMarket.h"
+#include "windows/common/inputs/SeriesMarket.h"
 #include "windows/standard/MotorSupply.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "forms/clsForms.h"
 #include "shell/MDIMain.h"
 #include "shell/frmMenu.h"
-#include "windows/common/ResultsListRoles.h"
+#include "windows/common/results/ResultsListRoles.h"
 #include "windows/standard/StandardWindowRegistration.h"
 #include "windows/standard/frmSelection.h"
 

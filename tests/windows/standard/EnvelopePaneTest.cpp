@@ -2,7 +2,7 @@
 
 #include "controls/ctlGraph.h"
 #include "tests/controls/EnvelopeFixture.h"
-#include "windows/common/ResultsListRoles.h"
+#include "windows/common/results/ResultsListRoles.h"
 
 #include <QTabBar>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "windows/common/SelectionWindowPolicy.h"
+#include "windows/common/base/SelectionWindowPolicy.h"
 
 #include "core/ModuleApplication.h"
 #include "tests/support/TestCatalogue.h"

@@ -3,14 +3,14 @@
 #include "tests/support/UserGestures.h"
 #include "tests/windows/standard/StandardWindowFixture.h"
 
-#include "forms/FormParameters.h"
 #include "core/clsDatabase.h"
 #include "engine/clsSelections.h"
+#include "forms/FormParameters.h"
 #include "model/clsCompressor.h"
 #include "model/clsProjectConditions.h"
-#include "windows/common/DimensionView.h"
-#include "windows/common/PresentationTexts.h"
-#include "windows/common/TechnicalSheetView.h"
+#include "windows/common/results/DimensionView.h"
+#include "windows/common/results/PresentationTexts.h"
+#include "windows/common/results/TechnicalSheetView.h"
 #include "windows/standard/StandardWindowRegistration.h"
 
 #include <QApplication>

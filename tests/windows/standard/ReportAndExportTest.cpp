@@ -2,15 +2,15 @@
 
 #include "core/DialogRunner.h"
 #include "engine/clsSelections.h"
-#include "windows/common/Report.h"
-#include "windows/common/ReportLines.h"
-#include "windows/common/ReportPreview.h"
-#include "windows/common/ResultsListRoles.h"
 #include "tests/controls/DecimalSeparator.h"
 #include "tests/support/PdfPrinterSource.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedFileChooser.h"
+#include "windows/common/report/Report.h"
+#include "windows/common/report/ReportLines.h"
+#include "windows/common/report/ReportPreview.h"
+#include "windows/common/results/ResultsListRoles.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -9,9 +9,9 @@
 #include "tests/support/CraftedCompressor.h"
 #include "tests/support/DrawingSettled.h"
 #include "tests/support/MetafileWriter.h"
-#include "windows/common/DimensionView.h"
-#include "windows/common/ResultsListRoles.h"
-#include "windows/common/TechnicalSheetView.h"
+#include "windows/common/results/DimensionView.h"
+#include "windows/common/results/ResultsListRoles.h"
+#include "windows/common/results/TechnicalSheetView.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 #include "core/ModuleApplication.h"
 #include "core/Recordset.h"
 #include "core/clsDatabase.h"
-#include "windows/common/SelectionWindowPolicy.h"
+#include "windows/common/base/SelectionWindowPolicy.h"
 
 #include <QApplication>
 #include <QListWidget>

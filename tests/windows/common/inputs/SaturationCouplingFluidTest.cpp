@@ -1,0 +1,116 @@
+#include "windows/common/inputs/RefpropSaturationProperties.h"
+#include "windows/common/inputs/SaturationCoupling.h"
+
+#include "core/ModuleApplication.h"
+#include "core/clsPolynomial.h"
+#include "model/SHARED.h"
+#include "tests/support/TestCatalogue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ConditionField;
+
+// The coupling against the program's fluid library, on a catalogue of refrigerants.
+class SaturationCouplingFluidTest : public ::testing::Test
+{
+protected:
+    SaturationCouplingFluidTest()
+    {
+        EXPECT_TRUE(connectCatalogue(folder.path()));
+        setSharedRefprop(nullptr);
+    }
+    ~SaturationCouplingFluidTest() override
+    {
+        setSharedRefprop(nullptr);
+        releaseDatabase();
+    }
+
+    static ConditionValues conditions()
+    {
+        ConditionValues v;
+        v.evaporatingDew = 2;
+        v.condensingDew = 40;
+        v.subcooling = 5;
+        return v;
+    }
+
+    TestProgramFolder folder{QStringLiteral("refrigerants")};
+    clsPolynomial tem;
+    clsPolynomial tcm;
+};
+
+} // namespace
+
+TEST_F(SaturationCouplingFluidTest, R134AHasNoGlide)
+{
+    RefpropSaturationProperties properties(QStringLiteral("R134A"));
+    const SaturationCoupling coupling(properties, tem, tcm);
+    ConditionValues v = conditions();
+    ASSERT_EQ(coupling.calculate(QStringLiteral("TCD"), v, 0).written, CondensingPressure | CondensingMean);
+    EXPECT_DOUBLE_EQ(v.condensingPressure, GetRefprop(QStringLiteral("R134A"))->Pressure(40, 2));
+    EXPECT_NEAR(v.condensingPressure, 10.166, 0.01); // published saturation pressure at 40 °C
+    EXPECT_NEAR(v.condensingMean, 40, 1e-6);
+
+    ASSERT_EQ(coupling.calculate(QStringLiteral("TED"), v, 0).written, EvaporatingPressure | EvaporatingMean);
+    EXPECT_NEAR(v.evaporatingPressure, 3.1461, 0.005);
+    EXPECT_NEAR(v.evaporatingMean, 2 - 5 / 2.0, 1e-6);
+
+    // Typing the pressure just found gives the dew temperature back.
+    v.evaporatingDew = 0;
+    ASSERT_EQ(coupling.calculate(QStringLiteral("PE"), v, 0).written, EvaporatingDew | EvaporatingMean);
+    EXPECT_NEAR(v.evaporatingDew, 2, 1e-6);
+}
+
+TEST_F(SaturationCouplingFluidTest, R407CMeanTemperaturesFollowTheGlide)
+{
+    RefpropSaturationProperties properties(QStringLiteral("R407C"));
+    const SaturationCoupling coupling(properties, tem, tcm);
+    ConditionValues v = conditions();
+    coupling.calculate(QStringLiteral("TCD"), v, 0);
+    const auto refprop = GetRefprop(QStringLiteral("R407C"));
+    const double bubble = refprop->Temperature(v.condensingPressure, PropertyCode::Pressure, 1);
+    EXPECT_DOUBLE_EQ(v.condensingMean, (bubble + 40) / 2);
+    EXPECT_GT(40 - bubble, 4); // R407C glides by some 5 K
+    EXPECT_LT(40 - bubble, 6);
+
+    ASSERT_EQ(coupling.calculate(QStringLiteral("TED"), v, 0).written, EvaporatingPressure | EvaporatingMean);
+    const double h = refprop->Enthalpy(bubble - 5, PropertyCode::Temperature, v.condensingPressure,
+                                       PropertyCode::Pressure);
+    const double inlet =
+        refprop->Temperature(h, PropertyCode::Enthalpy, 2, v.evaporatingPressure, PropertyCode::Pressure);
+    EXPECT_DOUBLE_EQ(v.evaporatingMean, (inlet + 2) / 2);
+    EXPECT_LT(inlet, 2);
+    EXPECT_GT(inlet, -6);
+}
+
+TEST_F(SaturationCouplingFluidTest, EnglishR407CGivesTheSIState)
+{
+    RefpropSaturationProperties properties(QStringLiteral("R407C"));
+    const SaturationCoupling coupling(properties, tem, tcm);
+    ConditionValues si = conditions();
+    coupling.calculate(QStringLiteral("TCD"), si, 0);
+    coupling.calculate(QStringLiteral("TED"), si, 0);
+
+    ConditionValues english;
+    english.evaporatingDew = 35.6;
+    english.condensingDew = 104;
+    english.subcooling = 9;
+    coupling.calculate(QStringLiteral("TCD"), english, 1);
+    coupling.calculate(QStringLiteral("TED"), english, 1);
+    EXPECT_NEAR((english.evaporatingMean - 32) / 1.8, si.evaporatingMean, 1e-9);
+    EXPECT_NEAR((english.condensingMean - 32) / 1.8, si.condensingMean, 1e-9);
+    EXPECT_NEAR(english.evaporatingPressure * 0.0689475729, si.evaporatingPressure, 1e-6);
+    EXPECT_NEAR(english.condensingPressure * 0.0689475729, si.condensingPressure, 1e-6);
+}
+
+TEST_F(SaturationCouplingFluidTest, ARefrigerantWithoutFluidFilesChangesNothing)
+{
+    RefpropSaturationProperties properties(QStringLiteral("RNOFILE"));
+    const SaturationCoupling coupling(properties, tem, tcm);
+    ConditionValues v = conditions();
+    v.evaporatingPressure = 1.5;
+    EXPECT_EQ(coupling.calculate(QStringLiteral("TED"), v, 0).written, 0u);
+    EXPECT_EQ(v.evaporatingPressure, 1.5);
+}

@@ -1,0 +1,335 @@
+#pragma once
+
+#include "model/clsOutputs.h"
+#include "model/clsVariables.h"
+#include "shell/SelectionWindow.h"
+#include "windows/common/base/SelectionWindowPolicy.h"
+#include "windows/common/export/ExportTable.h"
+#include "windows/common/inputs/InputConversion.h"
+#include "windows/common/report/ReportContent.h"
+#include "windows/common/report/ReportLines.h"
+#include "windows/common/results/SupportRow.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AdvanceText;
+class Container;
+class MainWindowServices;
+class QLabel;
+class QMdiSubWindow;
+class QScrollBar;
+class QTabBar;
+class QTextBrowser;
+class QToolButton;
+class QTreeWidgetItem;
+class Splitter;
+class DimensionView;
+class TechnicalSheetView;
+class clsCompressor;
+class clsPoint;
+class clsProjectConditions;
+class clsSelections;
+class ctlBtn;
+class ctlCombo;
+class ctlGraph;
+
+// What both selection windows are: the control tree of the input, help and results
+// panes, and every member the two share. A window kind gives its policy (the values in
+// which the two differ) and the hooks only one of them fills. Nothing here knows which
+// kind it is beyond what the policy says.
+class SelectionWindowBase : public SelectionWindow
+{
+    Q_OBJECT
+
+public:
+    using SupportRow = ::SupportRow;
+
+    SelectionWindowBase(SelectionWindowPolicy policy, MainWindowServices& services, QWidget* parent = nullptr);
+    ~SelectionWindowBase() override;
+
+    // SelectionWindow
+    qint32 kind() const override { return policy_.kind; }
+    QString Key() const override { return key_; }
+    // The first key given loads the window.
+    void setKey(const QString& key) override;
+    QString Description() const override { return description_; }
+    void setDescription(const QString& description) override;
+    void Quit() override;
+    void CloseFrame(bool value) override;
+    qint32 MeasureUnit() const override { return measureUnit_; }
+    // A switch that a value cannot follow is refused with a message, and nothing changes.
+    void MeasureUnits(qint32 value, bool LvReview = false) override;
+    void populateLVCPS(qint32 eGroupBy = 0) override;
+    void PopulateFrame4() override;
+    void MnuPopUp(const QString& value) override;
+    void PrintReport(bool printpreview = true) override;
+    void ExportCPS() override;
+    void ExportPolynomials() override;
+    void Traduci() override;
+    void WheelMoved(qint32 value) override;
+    QTreeWidget* lvCps() const override { return lvCps_; }
+
+    qint32 TypeForm() const { return 0; }
+    bool isLoaded() const { return loaded_; }
+    const SelectionWindowPolicy& policy() const { return policy_; }
+
+    // Inputs and lists.
+    // Level 1 refrigerants, 2 series, 3 models; the key is the wanted refrigerant or series.
+    void PopulateInputObject(int value, const std::optional<QString>& key = std::nullopt);
+    void ShowComboList(AdvanceText& field, Container& container);
+    void ShowModelsComboList(AdvanceText& field, Container& container);
+    // Writes nothing and gives the message that tells why when a value does not fit the
+    // other unit system (not finite, or outside its field's range there).
+    std::optional<QString> ConvertInputValues(qint32 fromUnit, qint32 toUnit);
+    void RefreshUnits(const QString& key);
+    void CalculateSaturation(const QString& name);
+    void gestioneSH(bool visualizzaMsg);
+
+    // Translation and help.
+    void helphelp();
+    void ResizeControls(double CaptionWidth);
+    void VisualizeHelp(AdvanceText& value);
+    void VisualizzaHelp(const QString& value, const QString& field = QString());
+    void closesplitter34();
+
+    // Calculate (F5): the conditions in SI to the engine, then the results list or message 22.
+    virtual void lnkCalculate_Click();
+    void Selection_SelectionPercent(std::int32_t vPercent, int Index);
+
+    // Results list and detail tabs.
+    void TabStrip_Click();
+    void TabStripContainer_Resize();
+    void picPolynomials_Resize();
+    void picGraphLbl_Resize();
+    void ctlCopyPolynomials_Click();
+    void PicScroll_Change(int value);
+    void lvCps_ItemClick();
+    // The compressor pop-up for the selected row, unless it is a group row.
+    void showCompressorMenu();
+    // The position in the list's own pixels (its header included).
+    void lvCps_MouseMove(const QPoint& position);
+    // The selected compressor rows (red ones excepted) on the clipboard as tab-separated text.
+    void CopyToClipBoard();
+    // Selects a detail tab by key and fills it, also when it is the current tab already.
+    void selectDetailTab(const QString& key);
+    // The row the detail tabs show: the current row when it is selected.
+    QTreeWidgetItem* selectedRow() const;
+
+    // The main window's activation of this window, and the frame's own events.
+    void Form_Activate();
+    void ButtonCoolFrame1_ButtonClick();
+    void PicInput_Resize();
+    void Frame1_Resize();
+    void CoolFrame1_Resize();
+    void frame1Scrollbar_Change(int value);
+    void frame2_Resize();
+    void frame3_Resize();
+    void Frame4_Resize();
+
+    // Fields both windows share.
+    qint32 EvaporatingLead = 0;
+    qint32 CondensingLead = 0;
+    QString CatalogKey;
+    QString KeyPrefix;
+    int SavedSplitterPos = 0;
+    qint32 PreviousMeasureUnit = 0;
+    clsVariables UnitCaptions;
+    clsOutputs ResultColumns;
+    std::unique_ptr<clsSelections> Selection;
+    std::vector<SupportRow> lvSupport;
+
+    // Controls by their design names.
+    AdvanceText* field(const QString& name) const;
+    QList<AdvanceText*> inputFields() const { return inputs_; }
+    Splitter* Splitter1() const { return splitter1_; }
+    Splitter* Splitter2() const { return splitter2_; }
+    Container* Frame1() const { return frame1_; }
+    Container* CoolFrame1() const { return coolFrame1_; }
+    QToolButton* ButtonCoolFrame1() const { return buttonCoolFrame1_; }
+    QScrollBar* frame1Scrollbar() const { return frame1Scrollbar_; }
+    Container* PicInput() const { return picInput_; }
+    ctlBtn* lnkCalculate() const { return lnkCalculate_; }
+    ctlCombo* dropDown() const { return ctlCombo_; }
+    Container* frame2() const { return frame2_; }
+    Container* cntframe2() const { return cntframe2_; }
+    QTextBrowser* rtfHelp() const { return rtfHelp_; }
+    QTabBar* TabStrip() const { return tabStrip_; }
+
+protected:
+    // The window's own Load, run by the first key given.
+    virtual void loadWindow() = 0;
+    // Enables the option lists by the chosen series; the inverter window has none.
+    virtual void ApplySeriesRules() {}
+    // Run by Calculate first, once no other run is under way.
+    virtual void prepareCalculation() {}
+    // The conditions only one kind of window sets (motor and capacity step, or the drive).
+    virtual void fillMachineConditions(clsProjectConditions& conditions) = 0;
+    // Report lines only one kind of window has, right after the step-capacity line.
+    virtual void appendMachineReportLines(ReportLines& lines);
+
+    MainWindowServices& services() const { return services_; }
+    // The first steps of both loads: the keys of the catalog sets and of the axis captions, the
+    // help pane beside the inputs, and the main window's unit system as the window's (its
+    // field enabled).
+    void beginLoad();
+
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Control tree (SelectionWindowBaseControls.cpp).
+    void buildControls();
+    void buildInputPane();
+    void buildHelpPane();
+    void buildResultsPane();
+    AdvanceText* buildInputField(const InputFieldDesign& design);
+    void connectInputs();
+    void connectConditions();
+
+    // Frame and lifecycle.
+    void EnableFrameResizeButton();
+    void Unload();
+    void watchActivation();
+    void onSubWindowActivated(QMdiSubWindow* sub);
+    // Only the active window sets the main window's commands: an inactive one refilled by a
+    // resize or a language change must not switch on what the active one cannot do.
+    bool ownsMainCommands() const;
+    void previewKey(QObject* watched, QEvent* event);
+
+    // Lists and options (SelectionWindowBaseLists.cpp).
+    void lstRefrigerants_KeyChange(const QString& Key, const QString& OldKey);
+    void lstSeries_KeyChange(const QString& Key, const QString& OldKey);
+    void optionKeyChange(AdvanceText& option, const QString& Key, const QString& OldKey);
+    void ctlCombo_KeysSelect(const QString& Keys, const QString& Descriptions);
+    void ctlCombo_LostFocus();
+    void placeDropDown(AdvanceText& field, Container& container);
+    void sizeDropDown();
+    void showMeanFields(bool shown);
+    bool resultsShown() const;
+
+    // Report and exports (SelectionWindowBaseReport.cpp, SelectionWindowBaseExport.cpp).
+    std::optional<ReportContent> reportContent();
+    // The conditions the report prints, as the fields show them now.
+    void keepCalculatedConditions();
+    QImage reportEnvelope(const std::shared_ptr<clsCompressor>& compressor, const ReportInputs& conditions);
+    std::vector<ListedColumn> listedColumns() const;
+    std::vector<ListedRow> listedRows() const;
+    CompressorLookup compressorLookup() const;
+
+    // Calculate (SelectionWindowBaseCalculate.cpp).
+    // Tells the first input that cannot be calculated and gives true; false when all can.
+    bool refuseInputs();
+    std::optional<QString> inputRefusal() const;
+    std::shared_ptr<clsProjectConditions> projectConditions();
+    // The support rows of the engine's compressors, then the results list built from them.
+    void fillResults();
+    void showResults();
+    void disableResultCommands();
+
+    // Detail tabs (SelectionWindowBaseDetails.cpp).
+    void connectResults();
+    // The width the user has given the name column, else at least `minimumTwips` and as wide
+    // as its longest text.
+    void sizeNameColumn(double minimumTwips);
+    void enableRowCommands(bool print, bool copy);
+    void fillMessages(const clsCompressor& compressor);
+    void fillTechnicalSheet(const std::shared_ptr<clsCompressor>& compressor);
+    void fillPolynomials(const clsCompressor& compressor);
+    void fillDimension(const clsCompressor& compressor);
+    void fillLimits(const std::shared_ptr<clsCompressor>& compressor);
+    // The compressor's envelope in a unit system (0 SI, 1 English) with the operating point and
+    // the axis titles naming the temperatures' unit.
+    void drawEnvelope(ctlGraph& graph, const std::shared_ptr<clsCompressor>& compressor, const clsPoint& point,
+                      qint32 measureUnit, const QString& temperatureUnit);
+    // The axis titles in the window's language, naming the temperatures' unit.
+    void setEnvelopeTitles(ctlGraph& graph, const QString& temperatureUnit) const;
+    // The unit of the evaporating and condensing temperatures in the window's unit system.
+    QString temperatureUnit() const;
+    QWidget* detailPanel(const QString& name) const;
+
+    // Conditions (SelectionWindowBaseConditions.cpp).
+    void conditionGotFocus(AdvanceText& field);
+    void conditionTextChange(const QString& name);
+    void conditionEnter(const QString& name, qint16& KeyAscii);
+    void R407CFollowUp();
+    void setTabStops(const QString& entered);
+    double value(const QString& name) const;
+    // A field as a message names it: its caption as the user reads it (a value field beside a
+    // list takes the list's) and its value.
+    QString fieldAndValue(const QString& name) const;
+    // The temperature fields' ranges in the window's unit system.
+    void applyTemperatureBounds();
+    // A mean temperature mostly follows its side's dew temperature, and a little outside the
+    // range when the dew point is at its edge: its range holds only where it is typed.
+    static bool isMeanTemperature(const QString& name);
+    // The value fields a unit switch converts and a calculation reads.
+    InputValues typedValues() const;
+    // An option list's key as a number (0 without the list).
+    int optionNumber(const QString& name) const;
+    void setValue(const QString& name, double value);
+    AdvanceText* activeInput() const;
+
+    SelectionWindowPolicy policy_;
+    MainWindowServices& services_;
+    QString key_;
+    QString description_;
+    qint32 measureUnit_ = 0;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool active_ = false;
+    QPointer<QMdiSubWindow> watchedSubWindow_;
+    // Why the point of each side cannot be evaluated, told by Calculate; empty when it can.
+    QString evaporatingFault_;
+    QString condensingFault_;
+    // The conditions of the last calculation, for its report.
+    ReportInputs calculatedConditions_;
+    ReportLines calculatedMachineLines_;
+    QHash<QString, QString> calculatedListKeys_; // list name -> key
+
+    QList<AdvanceText*> inputs_;
+    QHash<QString, AdvanceText*> inputsByName_;
+    Splitter* splitter1_ = nullptr;
+    Splitter* splitter2_ = nullptr;
+    Container* frame1_ = nullptr;
+    Container* coolFrame1_ = nullptr;
+    QToolButton* buttonCoolFrame1_ = nullptr;
+    QScrollBar* frame1Scrollbar_ = nullptr;
+    Container* picInput_ = nullptr;
+    ctlBtn* lnkCalculate_ = nullptr;
+    ctlCombo* ctlCombo_ = nullptr;
+    QWidget* shape1_ = nullptr;
+    Container* frame2_ = nullptr;
+    Container* cntframe2_ = nullptr;
+    QTextBrowser* rtfHelp_ = nullptr;
+    Container* frame3_ = nullptr;
+    QTreeWidget* lvCps_ = nullptr;
+    Container* frame4_ = nullptr;
+    QTabBar* tabStrip_ = nullptr;
+    Container* tabStripContainer_ = nullptr;
+    QTreeWidget* lvPolynomials_ = nullptr;
+    ctlBtn* ctlCopyPolynomials_ = nullptr;
+    QLabel* labelPoly_ = nullptr;
+    QTreeWidget* lvMessages_ = nullptr;
+    TechnicalSheetView* picTecnic_ = nullptr;
+    Container* picPolynomials_ = nullptr;
+    DimensionView* picDimension_ = nullptr;
+    ctlGraph* limitgraph_ = nullptr;
+    Container* picGraphLbl_ = nullptr;
+    QLabel* lblGraph1_ = nullptr;
+    QLabel* lblGraph2_ = nullptr;
+    QScrollBar* picScroll_ = nullptr;
+    bool resizingPolynomials_ = false;
+    bool sizingResultColumns_ = false;
+    int nameColumnUserWidth_ = 0; // pixels; 0 until the user drags the column
+    QWidget* picreport_ = nullptr;
+    ctlGraph* limitreport_ = nullptr;
+};

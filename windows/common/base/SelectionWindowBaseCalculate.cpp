@@ -1,0 +1,198 @@
+#include "windows/common/base/SelectionWindowBase.h"
+
+#include "controls/AdvanceText.h"
+#include "controls/Splitter.h"
+#include "controls/ValidationGuard.h"
+#include "core/FaultMessage.h"
+#include "core/MessageSink.h"
+#include "core/ModuleApplication.h"
+#include "core/Numbers.h"
+#include "core/Twips.h"
+#include "core/clsApplication.h"
+#include "engine/clsSelections.h"
+#include "model/clsProjectConditions.h"
+#include "shell/MainWindowServices.h"
+#include "shell/frmpG.h"
+#include "windows/common/inputs/InputConversion.h"
+#include "windows/common/inputs/KeyNumber.h"
+#include "windows/common/inputs/SeriesMarket.h"
+#include "windows/common/inputs/ValueRange.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double NameColumnTwips = 1800;
+
+QString keyOf(const AdvanceText* list)
+{
+    return list ? list->Key() : QString();
+}
+
+} // namespace
+
+void SelectionWindowBase::lnkCalculate_Click()
+{
+    frmpG& progress = services_.progressWindow();
+    // A selection is running: the engine yields, and F5 or a click can arrive meanwhile.
+    if (progress.isLoaded())
+        return;
+    // The focused field is checked as if the focus left it; what it or any other input
+    // refuses keeps the run from starting, before anything changes.
+    if (!ValidationGuard::focusedControlAccepts(*this) || refuseInputs())
+        return;
+    prepareCalculation();
+    services_.enableToolbarButton(QStringLiteral("export"), false);
+    Selection = std::make_unique<clsSelections>();
+    connect(Selection.get(), &clsSelections::SelectionPercent, this, &SelectionWindowBase::Selection_SelectionPercent);
+    lvSupport.clear();
+    splitter1_->setChild2(QStringLiteral("frame2"));
+    frame2_->show();
+    splitter2_->hide();
+    gestioneSH(true);
+    setAbortSelection(false);
+    progress.Load();
+    progress.pg()->setRange(0, 100);
+    progress.pg()->setValue(0);
+    progress.Label1()->setText(oApplication().DictionaryRead(QStringLiteral("frmpg.label1.caption")));
+    buttonCoolFrame1_->update();
+    QCoreApplication::processEvents();
+
+    setValue(QStringLiteral("txtSC"), std::abs(value(QStringLiteral("txtSC"))));
+    keepCalculatedConditions();
+    const SeriesMarket series = seriesAndMarket(keyOf(field(QStringLiteral("lstSeries"))), policy_.vjMarkets);
+    try {
+        Selection->Selection(projectConditions(), series.series, keyOf(field(QStringLiteral("lstModels"))),
+                             keyOf(field(QStringLiteral("lstRefrigerants"))), series.market);
+        fillResults();
+    } catch (const std::exception& failure) {
+        // The window stays usable: no results, the commands off, the fault told once.
+        Selection->Clear();
+        lvSupport.clear();
+        lvCps_->clear();
+        progress.Unload();
+        disableResultCommands();
+        tellFault(failure);
+        buttonCoolFrame1_->update();
+        return;
+    }
+    progress.Unload();
+    if (Selection->Count() > 0) {
+        showResults();
+    } else {
+        disableResultCommands();
+        if (!Selection->isAborted())
+            MsgBox(oApplication().DictionaryRead(QStringLiteral("messages.message22")), MessageIcon::Information);
+    }
+    buttonCoolFrame1_->update();
+}
+
+void SelectionWindowBase::fillResults()
+{
+    if (Selection->Count() > 0) {
+        lvSupport.clear();
+        for (Selection->MoveFirst(); !Selection->EOC(); Selection->MoveNext()) {
+            const clsCompressor* compressor = Selection->Item();
+            const QString seriesModel = compressor->Serie() + '-' + compressor->Model();
+            lvSupport.push_back({compressor->Key(),
+                                 {seriesModel + '-' + compressor->Refrigerant(), compressor->Refrigerant(), seriesModel}});
+        }
+    }
+    populateLVCPS(keyNumber(services_.groupByKey()));
+}
+
+bool SelectionWindowBase::refuseInputs()
+{
+    const std::optional<QString> refusal = inputRefusal();
+    if (refusal)
+        MsgBox(*refusal, MessageIcon::Critical);
+    return refusal.has_value();
+}
+
+std::optional<QString> SelectionWindowBase::inputRefusal() const
+{
+    for (const QString* fault : {&evaporatingFault_, &condensingFault_}) {
+        if (!fault->isEmpty())
+            return *fault;
+    }
+    for (const AdvanceText* input : inputs_) {
+        if (input->TextType() != 1)
+            continue;
+        const std::optional<double> number = input->numberValue();
+        if (!number || !std::isfinite(*number))
+            return QStringLiteral("%1: not a number").arg(fieldAndValue(input->Name()));
+        const ValueRange range{std::min(input->TextMin(), input->TextMax()), std::max(input->TextMin(), input->TextMax())};
+        if ((range.minimum != 0 || range.maximum != 0) && !range.contains(*number) && !isMeanTemperature(input->Name()))
+            return QStringLiteral("%1: outside %2 to %3")
+                .arg(fieldAndValue(input->Name()), numberToText(range.minimum), numberToText(range.maximum));
+    }
+    // An English window hands the engine SI values: one the conversion cannot hold is refused here.
+    for (const ConvertedValue& entry : InputConversion::convert(typedValues(), measureUnit_, 0, optionNumber(QStringLiteral("cmbSh")),
+                                                                optionNumber(QStringLiteral("cmbEco")))) {
+        if (!std::isfinite(entry.value))
+            return QStringLiteral("%1 cannot be converted to SI units.").arg(fieldAndValue(entry.field));
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<clsProjectConditions> SelectionWindowBase::projectConditions()
+{
+    const int superheatMode = optionNumber(QStringLiteral("cmbSh"));
+    const int economizerMode = optionNumber(QStringLiteral("cmbEco"));
+    const InputValues si = InputConversion::toSiConditions(typedValues(), measureUnit_, superheatMode, economizerMode);
+
+    auto conditions = std::make_shared<clsProjectConditions>();
+    conditions->setTEvaporatingDew(si.evaporatingDew);
+    conditions->setTCondensationDew(si.condensingDew);
+    conditions->setSuperHeatType(superheatMode);
+    conditions->setSuperHeat(si.superheat);
+    conditions->setSubCooling(si.subcooling);
+    conditions->setEcoCalculateMode(economizerMode);
+    conditions->setEco(si.economizer);
+    conditions->setOilCoolingCalculateMode(optionNumber(QStringLiteral("cmbOilCooling")));
+    conditions->setOilCooling(si.oilCooling);
+    fillMachineConditions(*conditions);
+    return conditions;
+}
+
+void SelectionWindowBase::showResults()
+{
+    sizeNameColumn(NameColumnTwips);
+    splitter1_->setChild2(QStringLiteral("splitter2"));
+    frame2_->hide();
+    splitter2_->show();
+    TabStrip_Click();
+    for (const char* key : {"frecciaup", "frecciadown", "export"})
+        services_.enableToolbarButton(QString::fromLatin1(key), true);
+    services_.enableMenuItem(QStringLiteral("mnu_tools_export"), true);
+    services_.enableGroupBy(true);
+    lvCps_->setFocus();
+    selectDetailTab(QStringLiteral("messages"));
+}
+
+void SelectionWindowBase::disableResultCommands()
+{
+    services_.enableMenuItem(QStringLiteral("mnu_tools_export"), false);
+    services_.enableMenuItem(QStringLiteral("mnu_tools_copytoclipboard"), false);
+    for (const char* key : {"frecciaup", "frecciadown", "export", "copytoclipboard"})
+        services_.enableToolbarButton(QString::fromLatin1(key), false);
+    services_.enableGroupBy(false);
+    for (const char* key : {"print", "printpreview"})
+        services_.enableToolbarButton(QString::fromLatin1(key), false);
+    services_.enableMenuItem(QStringLiteral("mnu_file_print"), false);
+    services_.enableMenuItem(QStringLiteral("mnu_file_printpreview"), false);
+}
+
+void SelectionWindowBase::Selection_SelectionPercent(std::int32_t vPercent, int)
+{
+    services_.progressWindow().pg()->setValue(vPercent);
+    QCoreApplication::processEvents();
+}

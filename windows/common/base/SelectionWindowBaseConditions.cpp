@@ -1,0 +1,232 @@
+#include "windows/common/base/SelectionWindowBase.h"
+
+#include "controls/AdvanceText.h"
+#include "controls/KeyCodes.h"
+#include "core/ModuleApplication.h"
+#include "core/Numbers.h"
+#include "windows/common/inputs/KeyNumber.h"
+#include "windows/common/inputs/RefpropSaturationProperties.h"
+#include "windows/common/inputs/SaturationCoupling.h"
+#include "windows/common/inputs/TemperatureBounds.h"
+
+#include <QHash>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+struct CouplingField
+{
+    const char* name;
+    double ConditionValues::*value;
+    unsigned bit;
+};
+
+constexpr CouplingField CouplingFields[] = {
+    {"txtTED", &ConditionValues::evaporatingDew, ConditionField::EvaporatingDew},
+    {"txtTEM", &ConditionValues::evaporatingMean, ConditionField::EvaporatingMean},
+    {"txtPE", &ConditionValues::evaporatingPressure, ConditionField::EvaporatingPressure},
+    {"txtTCD", &ConditionValues::condensingDew, ConditionField::CondensingDew},
+    {"txtTCM", &ConditionValues::condensingMean, ConditionField::CondensingMean},
+    {"txtPC", &ConditionValues::condensingPressure, ConditionField::CondensingPressure},
+};
+
+} // namespace
+
+double SelectionWindowBase::value(const QString& name) const
+{
+    const AdvanceText* input = field(name);
+    if (!input)
+        return 0;
+    bool number = false;
+    const double read = input->TextValue().toDouble(&number);
+    return number && std::isfinite(read) ? read : 0;
+}
+
+void SelectionWindowBase::setValue(const QString& name, double value)
+{
+    if (AdvanceText* input = field(name))
+        input->setTextValue(value);
+}
+
+void SelectionWindowBase::CalculateSaturation(const QString& name)
+{
+    const unsigned derived = SaturationCoupling::derivedFrom(name);
+    if (derived == 0)
+        return;
+    const QString typed = QStringLiteral("txt") + name;
+    ConditionValues values;
+    for (const CouplingField& entry : CouplingFields)
+        values.*entry.value = value(QString::fromLatin1(entry.name));
+    values.subcooling = value(QStringLiteral("txtSC"));
+    CouplingResult result;
+    const AdvanceText* typedField = field(typed);
+    const std::optional<double> typedNumber = typedField ? typedField->numberValue() : std::nullopt;
+    if (!typedNumber || !std::isfinite(*typedNumber)) {
+        result.failure = QStringLiteral("not a number");
+    } else {
+        RefpropSaturationProperties properties(field(QStringLiteral("lstRefrigerants"))->Key());
+        const SaturationCoupling coupling(properties, oPolynomialTEM(), oPolynomialTCM());
+        result = coupling.calculate(name, values, measureUnit_);
+    }
+    constexpr unsigned evaporatingSide =
+        ConditionField::EvaporatingDew | ConditionField::EvaporatingMean | ConditionField::EvaporatingPressure;
+    QString& fault = (derived & evaporatingSide) != 0 ? evaporatingFault_ : condensingFault_;
+    fault = result.failure.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(fieldAndValue(typed), result.failure);
+    // A field never shows a value that does not belong to the one typed: where the point
+    // cannot be evaluated, the derived fields are emptied.
+    for (const CouplingField& entry : CouplingFields) {
+        if ((derived & entry.bit) == 0)
+            continue;
+        if (!result.failure.isEmpty()) {
+            if (AdvanceText* derivedField = field(QString::fromLatin1(entry.name)))
+                derivedField->setTextValue(QString());
+        } else {
+            setValue(QString::fromLatin1(entry.name), values.*entry.value);
+        }
+    }
+}
+
+QString SelectionWindowBase::fieldAndValue(const QString& name) const
+{
+    // The value fields beside the option lists show no caption of their own.
+    static const QHash<QString, QString> besideLists = {{QStringLiteral("txtsh"), QStringLiteral("cmbSh")},
+                                                        {QStringLiteral("txteco"), QStringLiteral("cmbEco")},
+                                                        {QStringLiteral("txtoilcooling"), QStringLiteral("cmbOilCooling")}};
+    const AdvanceText* captioned = field(besideLists.value(name.toLower(), name));
+    const AdvanceText* input = field(name);
+    const std::optional<double> number = input ? input->numberValue() : std::nullopt;
+    // A number in its shortest form: a huge one shown with two decimals has hundreds of digits.
+    const QString shown = number ? numberToText(*number) : input ? input->TextText() : QString();
+    return (captioned ? captioned->CaptionText().trimmed() : name) + ' ' + shown;
+}
+
+bool SelectionWindowBase::isMeanTemperature(const QString& name)
+{
+    return name.compare(QLatin1String("txtTEM"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("txtTCM"), Qt::CaseInsensitive) == 0;
+}
+
+void SelectionWindowBase::applyTemperatureBounds()
+{
+    const ValueRange bounds = TemperatureBounds::inUnits(measureUnit_);
+    for (const QString& name : TemperatureBounds::fields()) {
+        if (AdvanceText* input = field(name)) {
+            input->setTextMin(bounds.minimum);
+            input->setTextMax(bounds.maximum);
+        }
+    }
+}
+
+void SelectionWindowBase::R407CFollowUp()
+{
+    const QString name = SaturationCoupling::r407cFollowUp(field(QStringLiteral("lstRefrigerants"))->Key(), EvaporatingLead);
+    if (!name.isEmpty())
+        CalculateSaturation(name);
+}
+
+void SelectionWindowBase::conditionTextChange(const QString& name)
+{
+    const QString upper = name.toUpper();
+    if (upper == QLatin1String("TED")) {
+        EvaporatingLead = 0;
+        CalculateSaturation(upper);
+    } else if (upper == QLatin1String("TEM")) {
+        CalculateSaturation(upper);
+        EvaporatingLead = 1;
+    } else if (upper == QLatin1String("PE")) {
+        CalculateSaturation(upper);
+        EvaporatingLead = 0;
+    } else if (upper == QLatin1String("TCD") || upper == QLatin1String("TCM")) {
+        CondensingLead = upper == QLatin1String("TCD") ? 0 : 1;
+        CalculateSaturation(upper);
+        R407CFollowUp();
+    } else if (upper == QLatin1String("PC")) {
+        CalculateSaturation(upper);
+        R407CFollowUp();
+    } else if (upper == QLatin1String("SC")) {
+        R407CFollowUp();
+    }
+}
+
+void SelectionWindowBase::conditionEnter(const QString& name, qint16& KeyAscii)
+{
+    if (KeyAscii != KeyCodes::Enter)
+        return;
+    const QString upper = name.toUpper();
+    if (upper == QLatin1String("TCD"))
+        conditionTextChange(upper);
+    else if (upper == QLatin1String("SC"))
+        CalculateSaturation(QStringLiteral("TED"));
+    else
+        CalculateSaturation(upper);
+    KeyAscii = 0;
+}
+
+void SelectionWindowBase::setTabStops(const QString& entered)
+{
+    const QString lower = entered.toLower();
+    // The state of txtTED, txtTEM, txtPE, txtTCD, txtTCM, txtPC; -1 keeps it.
+    static const char* const names[] = {"txtTED", "txtTEM", "txtPE", "txtTCD", "txtTCM", "txtPC"};
+    std::array<int, 6> states{};
+    if (lower == QLatin1String("txtted") || lower == QLatin1String("txttcd"))
+        states = {1, 0, 0, 1, 0, 0};
+    else if (lower == QLatin1String("txttem") || lower == QLatin1String("txttcm"))
+        states = {0, 1, 0, 0, 1, 0};
+    else if (lower == QLatin1String("txtpe"))
+        states = {0, 0, -1, 0, 0, 1};
+    else if (lower == QLatin1String("txtpc"))
+        states = {-1, -1, 1, 0, 0, 1};
+    else
+        return;
+    for (int i = 0; i < 6; ++i) {
+        AdvanceText* input = field(QString::fromLatin1(names[i]));
+        if (input && states[i] >= 0)
+            input->setTabStop(states[i] == 1);
+    }
+}
+
+void SelectionWindowBase::conditionGotFocus(AdvanceText& input)
+{
+    if (policy_.helpOnFocus)
+        VisualizeHelp(input);
+    setTabStops(input.Name());
+}
+
+void SelectionWindowBase::connectConditions()
+{
+    for (const char* name : {"txtTED", "txtTEM", "txtPE", "txtTCD", "txtTCM", "txtPC", "txtSC"}) {
+        AdvanceText* input = field(QString::fromLatin1(name));
+        if (!input)
+            continue;
+        const QString shortName = QString::fromLatin1(name).mid(3);
+        connect(input, &AdvanceText::GotFocus, this, [this, input] { conditionGotFocus(*input); });
+        connect(input, &AdvanceText::KeyPress, this, [this, shortName](qint16& KeyAscii) { conditionEnter(shortName, KeyAscii); });
+        connect(input, &AdvanceText::TextChange, this, [this, shortName] { conditionTextChange(shortName); });
+    }
+    if (AdvanceText* subcooling = field(QStringLiteral("txtSC")))
+        connect(subcooling, &AdvanceText::Validate, this, [this](bool&) {
+            setValue(QStringLiteral("txtSC"), std::fabs(value(QStringLiteral("txtSC"))));
+        });
+    if (AdvanceText* superheat = field(QStringLiteral("txtSH"))) {
+        connect(superheat, &AdvanceText::GotFocus, this, [this, superheat] {
+            if (policy_.helpOnFocus)
+                VisualizeHelp(*superheat);
+        });
+        connect(superheat, &AdvanceText::LostFocus, this, [this] { gestioneSH(true); });
+    }
+    if (AdvanceText* economizer = field(QStringLiteral("txtEco"))) {
+        connect(economizer, &AdvanceText::GotFocus, this, [this, economizer] {
+            if (policy_.helpOnFocus)
+                VisualizeHelp(*economizer);
+        });
+        connect(economizer, &AdvanceText::Validate, this, [this](bool&) {
+            const double typed = value(QStringLiteral("txtEco"));
+            const int mode = keyNumber(field(QStringLiteral("cmbEco"))->Key());
+            setValue(QStringLiteral("txtEco"), (mode == 1 || mode == 2) && typed < 0 ? -typed : typed);
+        });
+    }
+    if (AdvanceText* oilCooling = field(QStringLiteral("txtOilCooling")))
+        connect(oilCooling, &AdvanceText::GotFocus, this, [this, oilCooling] { VisualizzaHelp(oilCooling->Help(), QString()); });
+}

@@ -1,0 +1,159 @@
+#include "windows/common/base/SelectionWindowBase.h"
+
+#include "controls/AdvanceText.h"
+#include "controls/Container.h"
+#include "controls/ctlBtn.h"
+#include "windows/common/base/PaneLayout.h"
+
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+
+namespace {
+
+FrameClient clientOf(const Container& frame)
+{
+    return {frame.InternalLeft(), frame.InternalTop(), frame.InternalWidth(), frame.InternalHeight()};
+}
+
+// A placement the pane is too small for leaves the control where it was.
+void moveControl(ControlBase& control, const PaneRect& rect)
+{
+    if (rect.applicable())
+        control.Move(rect.left, rect.top, rect.width, rect.height);
+}
+
+void moveWidget(QWidget& widget, const PaneRect& rect)
+{
+    if (rect.applicable())
+        placeWidget(&widget, {rect.left, rect.top, rect.width, rect.height});
+}
+
+void setWidth(AdvanceText* field, double width)
+{
+    if (field)
+        field->setWidth(width);
+}
+
+void setLeft(AdvanceText* field, double left)
+{
+    if (field)
+        field->setLeft(left);
+}
+
+} // namespace
+
+void SelectionWindowBase::Frame1_Resize()
+{
+    InputPaneSizes sizes;
+    sizes.client = clientOf(*frame1_);
+    sizes.frameTop = frame1_->Top();
+    sizes.frameWidth = frame1_->Width();
+    sizes.frameHeight = frame1_->Height();
+    sizes.captionBarHeight = coolFrame1_->Height();
+    sizes.scrollBarWidth = pixelsToTwips(frame1Scrollbar_->width());
+    sizes.inputWidth = picInput_->Width();
+    sizes.inputHeight = picInput_->Height();
+    const InputPanePlacement placement = layOutInputPane(sizes);
+    moveControl(*coolFrame1_, placement.captionBar);
+    if (placement.scrollBarShown) {
+        moveWidget(*frame1Scrollbar_, placement.scrollBar);
+        frame1Scrollbar_->show();
+        frame1Scrollbar_->setMinimum(placement.scrollMinimum);
+        if (placement.scrollMaximum)
+            frame1Scrollbar_->setMaximum(*placement.scrollMaximum);
+    } else {
+        frame1Scrollbar_->hide();
+    }
+    moveControl(*picInput_, placement.input);
+}
+
+void SelectionWindowBase::frame1Scrollbar_Change(int value)
+{
+    picInput_->setTop(inputTopForScroll(value));
+}
+
+void SelectionWindowBase::CoolFrame1_Resize()
+{
+    const double buttonWidth = pixelsToTwips(buttonCoolFrame1_->width());
+    const double buttonHeight = pixelsToTwips(buttonCoolFrame1_->height());
+    const ButtonPosition position =
+        placeCollapseButton(coolFrame1_->InternalWidth(), coolFrame1_->Height(), buttonWidth, buttonHeight);
+    placeWidget(buttonCoolFrame1_, {position.left, position.top, buttonWidth, buttonHeight});
+}
+
+void SelectionWindowBase::PicInput_Resize()
+{
+    const auto input = [this](const char* name) { return field(QString::fromLatin1(name)); };
+    const auto left = [&](const char* name) { return input(name) ? input(name)->Left() : 0.0; };
+    const auto width = [&](const char* name) { return input(name) ? input(name)->Width() : 0.0; };
+    const auto shown = [&](const char* name) { return input(name) && !input(name)->isHidden(); };
+    InputFieldSizes sizes;
+    sizes.paneWidth = picInput_->Width();
+    sizes.client = clientOf(*picInput_);
+    sizes.evaporatingMeanShown = shown("txtTEM");
+    sizes.evaporatingDewLeft = left("txtTED");
+    sizes.condensingMeanShown = shown("txtTCM");
+    sizes.condensingDewLeft = left("txtTCD");
+    sizes.superheatListLeft = left("cmbSh");
+    sizes.superheatWidth = width("txtSH");
+    sizes.economizerValueShown = shown("txtEco");
+    sizes.economizerListLeft = left("cmbEco");
+    sizes.economizerWidth = width("txtEco");
+    sizes.oilCoolingValueShown = shown("txtOilCooling");
+    sizes.oilCoolingListLeft = left("cmbOilCooling");
+    sizes.oilCoolingWidth = width("txtOilCooling");
+    sizes.calculateWidth = lnkCalculate_ ? lnkCalculate_->Width() : 0;
+    const std::optional<InputFieldPlacement> placement = layOutInputFields(sizes);
+    if (!placement)
+        return;
+    for (AdvanceText* control : inputs_) {
+        if (control->Tag() == QLatin1String("R"))
+            control->setWidth(placement->fullWidth);
+    }
+    const auto splitRow = [&](const char* dew, const char* mean, const SplitRow& row) {
+        setWidth(input(dew), row.dewWidth);
+        if (row.meanShown) {
+            setWidth(input(mean), row.meanWidth);
+            setLeft(input(mean), row.meanLeft);
+        }
+        if (input(dew))
+            input(dew)->setUnitCaptionWidth(row.dewUnitCaptionWidth);
+    };
+    splitRow("txtTED", "txtTEM", placement->evaporating);
+    splitRow("txtTCD", "txtTCM", placement->condensing);
+    const auto valueBoxRow = [&](const char* list, const char* box, const ValueBoxRow& row) {
+        if (row.boxShown)
+            setLeft(input(box), row.boxLeft);
+        setWidth(input(list), row.listWidth);
+    };
+    valueBoxRow("cmbSh", "txtSH", placement->superheat);
+    valueBoxRow("cmbEco", "txtEco", placement->economizer);
+    valueBoxRow("cmbOilCooling", "txtOilCooling", placement->oilCooling);
+    if (lnkCalculate_)
+        lnkCalculate_->setLeft(placement->calculateLeft);
+    placeWidget(shape1_, {placement->separatorLeft, pixelsToTwips(shape1_->y()), placement->separatorWidth, 15});
+}
+
+void SelectionWindowBase::frame2_Resize()
+{
+    const HelpPanePlacement placement = layOutHelpPane(clientOf(*frame2_), cntframe2_->Height());
+    moveControl(*cntframe2_, placement.captionBar);
+    moveWidget(*rtfHelp_, placement.text);
+}
+
+void SelectionWindowBase::frame3_Resize()
+{
+    moveWidget(*lvCps_, layOutResultsList(clientOf(*frame3_)));
+}
+
+void SelectionWindowBase::Frame4_Resize()
+{
+    // The tab bar is as high as its tabs, so that the pages below it stay uncovered.
+    const double tabHeight = pixelsToTwips(tabStrip_->sizeHint().height());
+    const DetailPanePlacement placement = layOutDetailPane(clientOf(*frame4_), tabHeight);
+    moveWidget(*tabStrip_, {placement.tabStrip.left, placement.tabStrip.top, placement.tabStrip.width, tabHeight});
+    moveControl(*tabStripContainer_, placement.pages);
+}

@@ -1,0 +1,271 @@
+#include "windows/common/base/SelectionWindowBase.h"
+
+#include "controls/AdvanceText.h"
+#include "controls/Container.h"
+#include "controls/ctlCombo.h"
+#include "core/FaultMessage.h"
+#include "core/KeyTextList.h"
+#include "core/ModuleApplication.h"
+#include "windows/common/inputs/CatalogueLists.h"
+#include "windows/common/inputs/KeyNumber.h"
+
+namespace {
+
+const QStringList OptionLists = {QStringLiteral("cmbSh"),         QStringLiteral("cmbEco"),          QStringLiteral("cmbStepCapacity"),
+                                 QStringLiteral("cmbOilCooling"), QStringLiteral("cmbMotorVoltage"), QStringLiteral("cmbMotorSize"),
+                                 QStringLiteral("cmbMotorRPM")};
+
+// The value field beside a mode list, which shows the list's unit caption.
+QString companionOf(const QString& list)
+{
+    const QString lower = list.toLower();
+    if (lower == QLatin1String("cmbsh"))
+        return QStringLiteral("txtSH");
+    if (lower == QLatin1String("cmbeco"))
+        return QStringLiteral("txtEco");
+    if (lower == QLatin1String("cmboilcooling"))
+        return QStringLiteral("txtOilCooling");
+    return QString();
+}
+
+} // namespace
+
+void SelectionWindowBase::connectInputs()
+{
+    for (AdvanceText* input : inputs_) {
+        if (!input->Locked())
+            continue;
+        const QString lower = input->Name().toLower();
+        const bool models = lower == QLatin1String("lstmodels");
+        connect(input, &AdvanceText::ButtonClick, this, [this, input, models] {
+            if (models)
+                ShowModelsComboList(*input, *picInput_);
+            else
+                ShowComboList(*input, *picInput_);
+        });
+        if (!models)
+            connect(input, &AdvanceText::GotFocus, this, [this, input] {
+                if (policy_.helpOnFocus)
+                    VisualizeHelp(*input);
+            });
+    }
+    if (AdvanceText* refrigerants = field(QStringLiteral("lstRefrigerants")))
+        connect(refrigerants, &AdvanceText::KeyChange, this,
+                [this](QString& Key, QString& OldKey) { lstRefrigerants_KeyChange(Key, OldKey); });
+    if (AdvanceText* models = field(QStringLiteral("lstModels")))
+        connect(models, &AdvanceText::KeyChange, this, [this](QString& Key, QString& OldKey) {
+            if (policy_.modelsChangeClosesResults && Key != OldKey && resultsShown())
+                closesplitter34();
+        });
+    if (AdvanceText* series = field(QStringLiteral("lstSeries")))
+        connect(series, &AdvanceText::KeyChange, this, [this](QString& Key, QString& OldKey) { lstSeries_KeyChange(Key, OldKey); });
+    for (const QString& name : OptionLists) {
+        AdvanceText* option = field(name);
+        if (!option)
+            continue;
+        if (name != QLatin1String("cmbStepCapacity"))
+            connect(option, &AdvanceText::KeyChange, this,
+                    [this, option](QString& Key, QString& OldKey) { optionKeyChange(*option, Key, OldKey); });
+        const QString companion = companionOf(name);
+        if (!companion.isEmpty())
+            connect(option, &AdvanceText::UnitCaptionTextChange, this, [this, companion](QString& UnitCaptiontext) {
+                if (AdvanceText* value = field(companion))
+                    value->setUnitCaptionText(UnitCaptiontext);
+            });
+    }
+    connect(ctlCombo_, &ctlCombo::KeysSelect, this,
+            [this](QString& Keys, QString& Descriptions) { ctlCombo_KeysSelect(Keys, Descriptions); });
+    connect(ctlCombo_, &ctlCombo::OutFocus, this, &SelectionWindowBase::ctlCombo_LostFocus);
+    connect(ctlCombo_, &ctlCombo::LostFocus, this, &SelectionWindowBase::ctlCombo_LostFocus);
+    connectConditions();
+}
+
+void SelectionWindowBase::PopulateInputObject(int value, const std::optional<QString>& key)
+{
+    AdvanceText* refrigerants = field(QStringLiteral("lstRefrigerants"));
+    AdvanceText* series = field(QStringLiteral("lstSeries"));
+    AdvanceText* models = field(QStringLiteral("lstModels"));
+    const CatalogueLists lists(oDatabase(), policy_.inverterCatalogue, policy_.vjMarkets);
+    switch (value) {
+    case 1: {
+        if (const std::optional<QString> list = lists.refrigerants())
+            refrigerants->setTag1(*list);
+        if (key && *key != refrigerants->Key())
+            refrigerants->setKey(*key);
+        refrigerants->setTextValue(GetKeyValue(refrigerants->Key(), refrigerants->Tag1()));
+        PopulateInputObject(2);
+        break;
+    }
+    case 2: {
+        const std::optional<SeriesList> list = lists.series(refrigerants->Key());
+        if (list) {
+            series->setTag1(list->list);
+            if (GetKeyValue(series->Key(), series->Tag1()).isEmpty()) {
+                const bool wanted = key && !GetKeyValue(*key, series->Tag1()).isEmpty();
+                series->setKey(wanted ? *key : list->firstSeries);
+                series->setTextValue(GetKeyValue(series->Key(), series->Tag1()));
+                PopulateInputObject(3);
+            }
+        }
+        ApplySeriesRules();
+        break;
+    }
+    case 3: {
+        const std::optional<QString> list = lists.models(refrigerants->Key(), series->Key());
+        if (!list)
+            break;
+        models->setTag1(*list);
+        models->setKey(QStringLiteral("*"));
+        models->setTextValue(GetKeyValue(QStringLiteral("*"), *list));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SelectionWindowBase::lstRefrigerants_KeyChange(const QString& Key, const QString& OldKey)
+{
+    if (Key == OldKey)
+        return;
+    if (resultsShown())
+        closesplitter34();
+    AdvanceText* refrigerants = field(QStringLiteral("lstRefrigerants"));
+    refrigerants->setTextValue(GetKeyValue(Key, refrigerants->Tag1()));
+    PopulateInputObject(2);
+    if (policy_.meanFieldsForR407C)
+        showMeanFields(Key.toUpper() == QLatin1String("R407C"));
+    CalculateSaturation(QStringLiteral("TCD"));
+    CalculateSaturation(QStringLiteral("TED"));
+}
+
+void SelectionWindowBase::showMeanFields(bool shown)
+{
+    AdvanceText* evaporating = field(QStringLiteral("txtTEM"));
+    AdvanceText* condensing = field(QStringLiteral("txtTCM"));
+    if (!evaporating || !condensing)
+        return;
+    if (!shown && evaporating->isHidden() && condensing->isHidden())
+        return;
+    evaporating->setVisible(shown);
+    condensing->setVisible(shown);
+    // Hidden mean fields can no longer be the side's last entry.
+    if (!shown) {
+        EvaporatingLead = 0;
+        CondensingLead = 0;
+    }
+    PicInput_Resize();
+}
+
+void SelectionWindowBase::lstSeries_KeyChange(const QString& Key, const QString& OldKey)
+{
+    if (Key == OldKey)
+        return;
+    if (resultsShown())
+        closesplitter34();
+    ApplySeriesRules();
+    PopulateInputObject(3);
+}
+
+void SelectionWindowBase::optionKeyChange(AdvanceText& option, const QString& Key, const QString& OldKey)
+{
+    const QString name = option.Name().toLower();
+    const bool changed = Key != OldKey;
+    if (name == QLatin1String("cmbeco")) {
+        // The same key again re-applies the value field, its caption and the layout.
+        const bool on = keyNumber(Key) != 0;
+        if (changed && resultsShown() && (on || !policy_.ecoOffKeepsResults))
+            closesplitter34();
+        AdvanceText* economizer = field(QStringLiteral("txtEco"));
+        if (on) {
+            economizer->show();
+            MeasureUnits(measureUnit_, false);
+        } else {
+            economizer->hide();
+        }
+        PicInput_Resize();
+        return;
+    }
+    if (changed && resultsShown())
+        closesplitter34();
+    if (name == QLatin1String("cmbsh")) {
+        PicInput_Resize();
+        MeasureUnits(measureUnit_, false);
+        gestioneSH(false);
+    } else if (name == QLatin1String("cmboilcooling")) {
+        AdvanceText* oilCooling = field(QStringLiteral("txtOilCooling"));
+        if (keyNumber(Key) == 2) {
+            oilCooling->show();
+            MeasureUnits(measureUnit_, false);
+        } else {
+            oilCooling->hide();
+        }
+        PicInput_Resize();
+    }
+}
+
+void SelectionWindowBase::placeDropDown(AdvanceText& field, Container& container)
+{
+    ctlCombo_->hide();
+    ctlCombo_->setContainer(&container);
+    ctlCombo_->Move(field.Left() + field.TextLeft() + 120, field.Top() + container.Top() + field.Height(),
+                    field.TextWidth() + field.ButtonWidth(), ctlCombo_->Height());
+    ctlCombo_->setTag(field.Name());
+}
+
+void SelectionWindowBase::sizeDropDown()
+{
+    const int rows = ctlCombo_->ListCount().toInt();
+    const double rowHeight = ctlCombo_->RowHeight().toDouble();
+    ctlCombo_->setHeight(rows == 0 ? 100 : (std::min(rows, 20) + 1) * rowHeight);
+}
+
+void SelectionWindowBase::ShowComboList(AdvanceText& field, Container& container)
+{
+    placeDropDown(field, container);
+    ctlCombo_->Populate(field.Tag1(), field.Key(), false, false);
+    sizeDropDown();
+    ctlCombo_->setContainer(this);
+    ctlCombo_->raise();
+    ctlCombo_->show();
+    ctlCombo_->SetFocus();
+}
+
+void SelectionWindowBase::ShowModelsComboList(AdvanceText& field, Container& container)
+{
+    placeDropDown(field, container);
+    ctlCombo_->raise();
+    ctlCombo_->setContainer(this);
+    ctlCombo_->show();
+    ctlCombo_->Populate(field.Tag1(), field.Key(), false, true);
+    sizeDropDown();
+    ctlCombo_->SetFocus();
+}
+
+void SelectionWindowBase::ctlCombo_KeysSelect(const QString& Keys, const QString& Descriptions)
+{
+    AdvanceText* target = field(ctlCombo_->Tag());
+    if (!target)
+        return;
+    // A commit with nothing chosen is no choice: the field keeps its key.
+    if (!Keys.isEmpty()) {
+        // A choice reads the catalogue (the next lists, the refrigerant's properties): a fault
+        // there is told, and the list closes as after any choice.
+        runTellingFaults([&] {
+            target->setKey(Keys);
+            const bool models = target->Name().compare(QLatin1String("lstmodels"), Qt::CaseInsensitive) == 0;
+            target->setTextValue(models && Keys != QLatin1String("*") ? Keys : Descriptions);
+        });
+    }
+    ctlCombo_LostFocus();
+}
+
+void SelectionWindowBase::ctlCombo_LostFocus()
+{
+    // The served field takes the focus before the list hides: hiding the focused list would
+    // hand the focus on to the next control in the tab order instead.
+    if (AdvanceText* served = field(ctlCombo_->Tag()))
+        served->SetFocus();
+    ctlCombo_->hide();
+    ctlCombo_->setTag(QString());
+}

@@ -1,0 +1,23 @@
+#include "windows/common/export/ExportFileChoice.h"
+
+SaveFileRequest ExportFileChoice::request(QWidget* parent)
+{
+    SaveFileRequest request;
+    request.parent = parent;
+    request.title = QStringLiteral("Export to...");
+    request.filters = {QStringLiteral("XML (*.xml)"), QStringLiteral("CSV (*.csv)")};
+    request.selectedFilter = CsvFilter;
+    request.confirmOverwrite = true;
+    return request;
+}
+
+QString ExportFileChoice::completedName(const QString& path, int filterIndex)
+{
+    QString extension;
+    switch (filterIndex) {
+    case XmlFilter: extension = QStringLiteral(".xml"); break;
+    case CsvFilter: extension = QStringLiteral(".csv"); break;
+    default: return path;
+    }
+    return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
+}

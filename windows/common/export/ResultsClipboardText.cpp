@@ -1,0 +1,39 @@
+#include "windows/common/export/ResultsClipboardText.h"
+
+#include "model/clsCompressor.h"
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+const QString LineEnd = QStringLiteral("\r\n");
+
+// A tab or line break inside a text would shift the pasted columns or rows.
+QString field(QString text)
+{
+    for (const QChar separator : {u'\t', u'\r', u'\n'})
+        text.replace(separator, u' ');
+    return text;
+}
+
+} // namespace
+
+QString ResultsClipboardText::build(const std::vector<ListedColumn>& columns, const std::vector<ListedRow>& rows,
+                                    const CompressorLookup& compressor)
+{
+    QString text = QStringLiteral("Refrigerant\tSerie\tModel");
+    for (const ListedColumn& column : columns)
+        text += Tab + field(column.text);
+    text += LineEnd;
+    for (const ListedRow& row : rows) {
+        if (!row.selected || !row.isExported())
+            continue;
+        const clsCompressor* found = compressor(row.key);
+        if (!found)
+            continue;
+        text += field(found->Refrigerant()) + Tab + field(found->Serie()) + Tab + field(found->Model());
+        for (const QString& cell : row.cells)
+            text += Tab + field(cell);
+        text += LineEnd;
+    }
+    return text;
+}

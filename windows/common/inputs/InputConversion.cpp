@@ -1,0 +1,76 @@
+#include "windows/common/inputs/InputConversion.h"
+
+#include "model/clsConvert.h"
+
+#include <limits>
+#include <map>
+
+namespace {
+
+// A temperature difference: 1 K is 1.8 °F.
+constexpr double differenceFactor = 1.8;
+
+} // namespace
+
+std::vector<ConvertedValue> InputConversion::convert(const InputValues& values, int fromUnit, int toUnit,
+                                                     int superheatMode, int economizerMode)
+{
+    const bool toEnglish = fromUnit == 0 && toUnit == 1;
+    const bool toSI = fromUnit == 1 && toUnit == 0;
+    if (!toEnglish && !toSI)
+        return {};
+    clsConvert convert;
+    convert.Initialize(toUnit);
+    const auto converted = [&](double value, std::int32_t kind) {
+        try {
+            return convert.ConvertValue(value, kind);
+        } catch (const clsConvert::Fault&) {
+            return std::numeric_limits<double>::infinity();
+        }
+    };
+    const auto temperature = [&](double value) {
+        return converted(value, toEnglish ? ConvertKind::CelsiusToFahrenheit : ConvertKind::FahrenheitToCelsius);
+    };
+    const auto difference = [&](double value) {
+        return toEnglish ? value * differenceFactor : value / differenceFactor;
+    };
+    const double superheat = superheatMode == 0 ? difference(values.superheat) : temperature(values.superheat);
+    // Mode 2 is a capacity, not a temperature difference.
+    const double economizer = economizerMode == 2
+        ? converted(values.economizer, toEnglish ? ConvertKind::KilowattsToTons : ConvertKind::TonsToKilowatts)
+        : difference(values.economizer);
+
+    std::vector<ConvertedValue> fields;
+    if (toEnglish)
+        fields = {{QStringLiteral("txtTCD"), temperature(values.condensingDew)},
+                     {QStringLiteral("txtTCM"), temperature(values.condensingMean)},
+                     {QStringLiteral("txtTED"), temperature(values.evaporatingDew)},
+                     {QStringLiteral("txtTEM"), temperature(values.evaporatingMean)}};
+    else
+        fields = {{QStringLiteral("txtTED"), temperature(values.evaporatingDew)},
+                     {QStringLiteral("txtTEM"), temperature(values.evaporatingMean)},
+                     {QStringLiteral("txtTCD"), temperature(values.condensingDew)},
+                     {QStringLiteral("txtTCM"), temperature(values.condensingMean)}};
+    fields.push_back({QStringLiteral("txtSC"), difference(values.subcooling)});
+    fields.push_back({QStringLiteral("txtSH"), superheat});
+    fields.push_back({QStringLiteral("txtEco"), economizer});
+    fields.push_back({QStringLiteral("txtOilCooling"), temperature(values.oilCooling)});
+    return fields;
+}
+
+InputValues InputConversion::toSiConditions(const InputValues& values, int measureUnit, int superheatMode,
+                                            int economizerMode)
+{
+    if (measureUnit != 1)
+        return values;
+    const std::map<QString, double InputValues::*> fields{
+        {QStringLiteral("txtTED"), &InputValues::evaporatingDew}, {QStringLiteral("txtTEM"), &InputValues::evaporatingMean},
+        {QStringLiteral("txtTCD"), &InputValues::condensingDew},  {QStringLiteral("txtTCM"), &InputValues::condensingMean},
+        {QStringLiteral("txtSC"), &InputValues::subcooling},      {QStringLiteral("txtSH"), &InputValues::superheat},
+        {QStringLiteral("txtEco"), &InputValues::economizer},     {QStringLiteral("txtOilCooling"), &InputValues::oilCooling},
+    };
+    InputValues si = values;
+    for (const ConvertedValue& converted : convert(values, 1, 0, superheatMode, economizerMode))
+        si.*fields.at(converted.field) = converted.value;
+    return si;
+}

@@ -1,0 +1,214 @@
+#include "windows/common/inputs/SaturationCoupling.h"
+
+#include "core/clsPolynomial.h"
+#include "model/clsConvert.h"
+
+#include <cmath>
+#include <exception>
+#include <utility>
+
+namespace {
+
+constexpr int bubblePoint = 1;
+constexpr int dewPoint = 2;
+
+// The catalogue polynomial in double precision: c1 + c2·S + c3·D + c4·S² + c5·S·D + c6·D²
+// + c7·S³ + c8·S²·D + c9·S·D² + c10·D³.
+double polynomialValue(const clsPolynomial& p, double s, double d)
+{
+    return p.c(1) + p.c(2) * s + p.c(3) * d + p.c(4) * s * s + p.c(5) * s * d + p.c(6) * d * d
+        + p.c(7) * s * s * s + p.c(8) * s * s * d + p.c(9) * s * d * d + p.c(10) * d * d * d;
+}
+
+// Between the window's English units (°F, psia, °F differences) and the SI units of the
+// property object (°C, bar absolute, K).
+class EnglishUnits
+{
+public:
+    EnglishUnits()
+    {
+        si_.Initialize(0);
+        english_.Initialize(1);
+    }
+
+    ConditionValues toSI(const ConditionValues& v)
+    {
+        return {celsius(v.evaporatingDew), celsius(v.evaporatingMean), bar(v.evaporatingPressure),
+                celsius(v.condensingDew),  celsius(v.condensingMean),  bar(v.condensingPressure),
+                v.subcooling / 1.8};
+    }
+
+    ConditionValues fromSI(const ConditionValues& v)
+    {
+        return {fahrenheit(v.evaporatingDew), fahrenheit(v.evaporatingMean), psia(v.evaporatingPressure),
+                fahrenheit(v.condensingDew),  fahrenheit(v.condensingMean),  psia(v.condensingPressure),
+                v.subcooling * 1.8};
+    }
+
+private:
+    double celsius(double f) const { return si_.ConvertValue(f, ConvertKind::FahrenheitToCelsius); }
+    double fahrenheit(double c) const { return si_.ConvertValue(c, ConvertKind::CelsiusToFahrenheit); }
+    double bar(double psia)
+    {
+        return si_.ConvertUnitsApp(english_.ConvertUnitsRefprop(psia, PropertyCode::Pressure), PropertyCode::Pressure);
+    }
+    double psia(double bar)
+    {
+        return english_.ConvertUnitsApp(si_.ConvertUnitsRefprop(bar, PropertyCode::Pressure), PropertyCode::Pressure);
+    }
+
+    clsConvert si_;
+    clsConvert english_;
+};
+
+// The fields a recomputation may write, by their bit.
+constexpr std::pair<unsigned, double ConditionValues::*> derivedFields[] = {
+    {ConditionField::EvaporatingDew, &ConditionValues::evaporatingDew},
+    {ConditionField::EvaporatingMean, &ConditionValues::evaporatingMean},
+    {ConditionField::EvaporatingPressure, &ConditionValues::evaporatingPressure},
+    {ConditionField::CondensingDew, &ConditionValues::condensingDew},
+    {ConditionField::CondensingMean, &ConditionValues::condensingMean},
+    {ConditionField::CondensingPressure, &ConditionValues::condensingPressure},
+};
+
+bool writtenAreFinite(const ConditionValues& v, unsigned written)
+{
+    for (const auto& [bit, member] : derivedFields)
+        if ((written & bit) != 0 && !std::isfinite(v.*member))
+            return false;
+    return true;
+}
+
+void copyWritten(const ConditionValues& from, ConditionValues& to, unsigned written)
+{
+    for (const auto& [bit, member] : derivedFields)
+        if ((written & bit) != 0)
+            to.*member = from.*member;
+}
+
+} // namespace
+
+SaturationCoupling::SaturationCoupling(SaturationProperties& properties, const clsPolynomial& evaporatingMean,
+                                       const clsPolynomial& condensingMean)
+    : properties_(properties), evaporatingMean_(evaporatingMean), condensingMean_(condensingMean)
+{
+}
+
+CouplingResult SaturationCoupling::calculate(const QString& name, ConditionValues& values, int measureUnit) const
+{
+    const unsigned derived = derivedFrom(name);
+    if (derived == 0)
+        return {};
+    const bool english = measureUnit == 1;
+    try {
+        EnglishUnits units;
+        ConditionValues si = english ? units.toSI(values) : values;
+        calculateSI(name, si);
+        const ConditionValues shown = english ? units.fromSI(si) : si;
+        if (!writtenAreFinite(shown, derived))
+            return {0, QStringLiteral("the result is not a finite number")};
+        copyWritten(shown, values, derived);
+        return {derived, {}};
+    } catch (const std::exception& failure) {
+        return {0, QString::fromStdString(failure.what())};
+    }
+}
+
+unsigned SaturationCoupling::derivedFrom(const QString& name)
+{
+    using namespace ConditionField;
+    const QString which = name.toUpper();
+    if (which == QLatin1String("TED"))
+        return EvaporatingPressure | EvaporatingMean;
+    if (which == QLatin1String("PE"))
+        return EvaporatingDew | EvaporatingMean;
+    if (which == QLatin1String("TEM"))
+        return EvaporatingDew | EvaporatingPressure;
+    if (which == QLatin1String("TCD"))
+        return CondensingPressure | CondensingMean;
+    if (which == QLatin1String("PC"))
+        return CondensingDew | CondensingMean;
+    if (which == QLatin1String("TCM"))
+        return CondensingDew | CondensingPressure;
+    return 0;
+}
+
+void SaturationCoupling::evaporatingMean(ConditionValues& v) const
+{
+    if (properties_.refrigerant().toUpper() == QLatin1String("R407C")) {
+        // The evaporator inlet after throttling the subcooled liquid at constant enthalpy.
+        const double bubble = properties_.saturationTemperature(v.condensingPressure, bubblePoint);
+        const double liquid = bubble - v.subcooling;
+        const double h = properties_.enthalpy(liquid, v.condensingPressure);
+        const double inlet = properties_.temperatureAtEnthalpy(h, v.evaporatingPressure);
+        v.evaporatingMean = (inlet + v.evaporatingDew) / 2;
+    } else {
+        v.evaporatingMean =
+            (v.evaporatingDew + (properties_.saturationTemperature(v.evaporatingPressure, bubblePoint) - v.subcooling))
+            / 2;
+    }
+}
+
+void SaturationCoupling::calculateSI(const QString& name, ConditionValues& v) const
+{
+    const QString which = name.toUpper();
+    if (which == QLatin1String("TED")) {
+        v.evaporatingPressure = properties_.dewPressure(v.evaporatingDew);
+        evaporatingMean(v);
+        return;
+    }
+    if (which == QLatin1String("PE")) {
+        v.evaporatingDew = properties_.saturationTemperature(v.evaporatingPressure, dewPoint);
+        evaporatingMean(v);
+        return;
+    }
+    if (which == QLatin1String("TCD")) {
+        v.condensingPressure = properties_.dewPressure(v.condensingDew);
+        v.condensingMean = (properties_.saturationTemperature(v.condensingPressure, bubblePoint) + v.condensingDew) / 2;
+        return;
+    }
+    if (which == QLatin1String("PC")) {
+        v.condensingDew = properties_.saturationTemperature(v.condensingPressure, dewPoint);
+        v.condensingMean = (properties_.saturationTemperature(v.condensingPressure, bubblePoint) + v.condensingDew) / 2;
+        return;
+    }
+    if (which == QLatin1String("TCM")) {
+        // Only the terms of the first variable.
+        v.condensingDew = polynomialValue(condensingMean_, v.condensingMean, 0);
+        v.condensingPressure = properties_.dewPressure(v.condensingDew);
+        return;
+    }
+    if (which == QLatin1String("TEM")) {
+        // The condensing pressure from the condensing dew temperature, not from its field.
+        const double condensingPressure = properties_.dewPressure(v.condensingDew);
+        const double bubble = properties_.saturationTemperature(condensingPressure, bubblePoint);
+        const double h = properties_.enthalpy(bubble - v.subcooling, condensingPressure);
+        v.evaporatingDew = polynomialValue(evaporatingMean_, v.evaporatingMean, h);
+        v.evaporatingPressure = properties_.dewPressure(v.evaporatingDew);
+    }
+}
+
+QString SaturationCoupling::r407cFollowUp(const QString& refrigerantKey, int evaporatingLead)
+{
+    if (refrigerantKey.toLower() != QLatin1String("r407c"))
+        return {};
+    if (evaporatingLead == 1)
+        return QStringLiteral("TEM");
+    if (evaporatingLead == 0)
+        return QStringLiteral("TED");
+    return {};
+}
+
+QStringList SaturationCoupling::rederivation(int condensingLead, int evaporatingLead)
+{
+    QStringList names;
+    if (condensingLead == 0)
+        names << QStringLiteral("TCD");
+    if (condensingLead == 1)
+        names << QStringLiteral("TCM");
+    if (evaporatingLead == 0)
+        names << QStringLiteral("TED");
+    if (evaporatingLead == 1)
+        names << QStringLiteral("TEM");
+    return names;
+}
