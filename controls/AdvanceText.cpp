@@ -1,27 +1,13 @@
 #include "controls/AdvanceText.h"
 
 #include "controls/FieldNumber.h"
-#include "controls/KeyCodes.h"
-#include "core/MessageSink.h"
 #include "core/Numbers.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
-
-#include <algorithm>
 
 namespace {
-
-const QString OnlyNumericMessage = QStringLiteral("Error. Only Numeric value");
-
-QVariant storedColor(quint32 color)
-{
-    return QVariant::fromValue(static_cast<qint32>(color));
-}
 
 Qt::Alignment textBoxAlignment(qint32 alignment)
 {
@@ -30,12 +16,6 @@ Qt::Alignment textBoxAlignment(qint32 alignment)
     case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
-}
-
-// A focus change that the user made inside the application (not a window switch or a pop-up).
-bool isFocusMove(const QFocusEvent* event)
-{
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
 }
 
 void setupCaptionPart(::Container* part)
@@ -176,6 +156,7 @@ void AdvanceText::setCaptionVisible(bool visible)
 }
 
 QString AdvanceText::CaptionText() const { return caption_->CaptionText(); }
+
 void AdvanceText::setCaptionText(const QString& text)
 {
     caption_->setCaptionText(text);
@@ -183,6 +164,7 @@ void AdvanceText::setCaptionText(const QString& text)
 }
 
 quint32 AdvanceText::CaptionForeColor() const { return caption_->CaptionForeColor(); }
+
 void AdvanceText::setCaptionForeColor(quint32 color)
 {
     caption_->setCaptionForeColor(color);
@@ -190,6 +172,7 @@ void AdvanceText::setCaptionForeColor(quint32 color)
 }
 
 quint32 AdvanceText::CaptionBackColor() const { return caption_->BackColor(); }
+
 void AdvanceText::setCaptionBackColor(quint32 color)
 {
     caption_->setBackColor(color);
@@ -197,6 +180,7 @@ void AdvanceText::setCaptionBackColor(quint32 color)
 }
 
 QFont AdvanceText::CaptionFont() const { return caption_->Font(); }
+
 void AdvanceText::setCaptionFont(const QFont& font)
 {
     caption_->setFont(font);
@@ -204,6 +188,7 @@ void AdvanceText::setCaptionFont(const QFont& font)
 }
 
 qint32 AdvanceText::CaptionAlignment() const { return caption_->CaptionAlignment(); }
+
 void AdvanceText::setCaptionAlignment(qint32 alignment)
 {
     caption_->setCaptionAlignment(alignment);
@@ -211,6 +196,7 @@ void AdvanceText::setCaptionAlignment(qint32 alignment)
 }
 
 double AdvanceText::CaptionWidth() const { return caption_->InternalWidth(); }
+
 void AdvanceText::setCaptionWidth(double width)
 {
     caption_->setWidth(width);
@@ -224,6 +210,7 @@ void AdvanceText::setUnitCaptionVisible(bool visible)
 }
 
 QString AdvanceText::UnitCaptionText() const { return unitCaption_->CaptionText(); }
+
 void AdvanceText::setUnitCaptionText(const QString& text)
 {
     unitCaption_->setCaptionText(text);
@@ -235,6 +222,7 @@ void AdvanceText::setUnitCaptionText(const QString& text)
 }
 
 quint32 AdvanceText::UnitCaptionForeColor() const { return unitCaption_->CaptionForeColor(); }
+
 void AdvanceText::setUnitCaptionForeColor(quint32 color)
 {
     unitCaption_->setCaptionForeColor(color);
@@ -242,6 +230,7 @@ void AdvanceText::setUnitCaptionForeColor(quint32 color)
 }
 
 quint32 AdvanceText::UnitCaptionBackColor() const { return unitCaption_->BackColor(); }
+
 void AdvanceText::setUnitCaptionBackColor(quint32 color)
 {
     unitCaption_->setBackColor(color);
@@ -249,6 +238,7 @@ void AdvanceText::setUnitCaptionBackColor(quint32 color)
 }
 
 QFont AdvanceText::UnitCaptionFont() const { return unitCaption_->Font(); }
+
 void AdvanceText::setUnitCaptionFont(const QFont& font)
 {
     unitCaption_->setFont(font);
@@ -256,6 +246,7 @@ void AdvanceText::setUnitCaptionFont(const QFont& font)
 }
 
 qint32 AdvanceText::UnitCaptionAlignment() const { return unitCaption_->CaptionAlignment(); }
+
 void AdvanceText::setUnitCaptionAlignment(qint32 alignment)
 {
     unitCaption_->setCaptionAlignment(alignment);
@@ -263,6 +254,7 @@ void AdvanceText::setUnitCaptionAlignment(qint32 alignment)
 }
 
 double AdvanceText::UnitCaptionWidth() const { return unitCaption_->InternalWidth(); }
+
 void AdvanceText::setUnitCaptionWidth(double width)
 {
     unitCaption_->setWidth(width);
@@ -283,6 +275,7 @@ void AdvanceText::setButtonBackColor(quint32 color)
 }
 
 quint32 AdvanceText::ButtonForeColor() const { return button_->CaptionForeColor(); }
+
 void AdvanceText::setButtonForeColor(quint32 color)
 {
     button_->setCaptionForeColor(color);
@@ -302,6 +295,7 @@ void AdvanceText::setButtonPicture(const QPixmap& picture)
 }
 
 double AdvanceText::ButtonWidth() const { return button_->InternalWidth(); }
+
 void AdvanceText::setButtonWidth(double width)
 {
     button_->setWidth(width);
@@ -309,6 +303,7 @@ void AdvanceText::setButtonWidth(double width)
 }
 
 QFont AdvanceText::TextFont() const { return txt_->font(); }
+
 void AdvanceText::setTextFont(const QFont& font)
 {
     txt_->setFont(font);
@@ -424,8 +419,13 @@ double AdvanceText::TextLeft() const
 void AdvanceText::setTextAlignment(qint32 alignment)
 {
     textAlignment_ = static_cast<qint16>(alignment);
-    txt_->setAlignment(textBoxAlignment(textAlignment_));
+    applyTextAlignment();
     emit designChanged(QStringLiteral("TextAlignment"));
+}
+
+void AdvanceText::applyTextAlignment()
+{
+    txt_->setAlignment(textBoxAlignment(textAlignment_));
 }
 
 void AdvanceText::ShowFormattedValue()
@@ -513,221 +513,4 @@ void AdvanceText::showEvent(QShowEvent* event)
 {
     ControlBase::showEvent(event);
     Refresh();
-}
-
-qsizetype AdvanceText::trimmedLength() const
-{
-    return txt_->text().trimmed().size();
-}
-
-void AdvanceText::onTextEdited(const QString& text)
-{
-    // Every edit of the user reaches the value, by key, paste, drop or undo alike; the
-    // control's own writing of the text does not.
-    value_ = text;
-    emit TextChange();
-}
-
-bool AdvanceText::handleKeyPress(QKeyEvent* event)
-{
-    const qint16 typed = KeyCodes::typedCharacter(*event);
-    if (typed == 0)
-        return false;
-    if (locked_) {
-        if (buttonVisible_)
-            emit ButtonClick();
-        return true;
-    }
-    qint16 keyAscii = typed;
-    emit KeyPress(keyAscii);
-    if (keyAscii == typed)
-        return false;
-    if (keyAscii != 0) {
-        // The host replaced the character: the text box types that one instead.
-        const QString text(QChar(static_cast<char16_t>(keyAscii)));
-        const int key = keyAscii == KeyCodes::Backspace ? Qt::Key_Backspace
-                        : keyAscii == KeyCodes::Enter   ? Qt::Key_Return
-                        : keyAscii == KeyCodes::Escape  ? Qt::Key_Escape
-                                                        : Qt::Key_unknown;
-        QKeyEvent replaced(QEvent::KeyPress, key, Qt::NoModifier, keyAscii >= 32 ? text : QString());
-        static_cast<QObject*>(txt_)->event(&replaced);
-    }
-    return true;
-}
-
-void AdvanceText::handleKeyRelease(QKeyEvent* event)
-{
-    qint16 keyCode = KeyCodes::fromQtKey(event->key());
-    qint16 shift = KeyCodes::shiftMask(event->modifiers());
-    if (keyCode == KeyCodes::F2)
-        txt_->setCursorPosition(static_cast<int>(trimmedLength()));
-    emit KeyUp(keyCode, shift);
-}
-
-void AdvanceText::handleFocusIn()
-{
-    txt_->setSelection(0, static_cast<int>(trimmedLength()));
-    emit TextGotFocus();
-}
-
-void AdvanceText::handleFocusOut()
-{
-    ShowFormattedValue();
-    emit TextLostFocus();
-}
-
-bool AdvanceText::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != txt_)
-        return ControlBase::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        return handleKeyPress(static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease:
-        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            handleKeyRelease(static_cast<QKeyEvent*>(event));
-        return false;
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-        // The text box handles the focus first (on Tab it selects everything), then the field.
-        static_cast<QObject*>(txt_)->event(event);
-        if (isFocusMove(static_cast<QFocusEvent*>(event))) {
-            if (event->type() == QEvent::FocusIn)
-                handleFocusIn();
-            else
-                handleFocusOut();
-        }
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-void AdvanceText::validateBeforeLeaving(bool& cancel)
-{
-    const QString typed = txt_->text();
-    if (type_ == 1) {
-        if (!fieldNumberOf(value_)) {
-            MsgBox(OnlyNumericMessage, MessageIcon::Critical);
-            cancel = true;
-            return;
-        }
-        if (min_ == 0 && max_ == 0)
-            return;
-        const auto number = readFieldNumber(typed);
-        if (!number) {
-            MsgBox(OnlyNumericMessage, MessageIcon::Critical);
-            // The edit that made the text unreadable is undone once the event loop runs again.
-            QTimer::singleShot(0, txt_, &QLineEdit::undo);
-            txt_->setCursorPosition(static_cast<int>(typed.trimmed().size()));
-            cancel = true;
-            return;
-        }
-        // Swapped bounds would reject every number and trap the user: the smaller one is the minimum.
-        const double minimum = std::min(min_, max_);
-        const double maximum = std::max(min_, max_);
-        if (*number < minimum || *number > maximum) {
-            MsgBox(QStringLiteral("Error...\r\nValue (Min= ") + numberToText(minimum) + QStringLiteral(" Max= ")
-                       + numberToText(maximum) + QStringLiteral(")"),
-                   MessageIcon::Critical);
-            value_ = *number >= minimum ? maximum : minimum;
-            cancel = true;
-            return;
-        }
-    }
-    emit TextValidate(cancel);
-}
-
-void AdvanceText::writeDesign(DesignStore& store) const
-{
-    store.write(QStringLiteral("Key"), key_);
-    store.write(QStringLiteral("Tag1"), tag1_);
-    store.write(QStringLiteral("Enabled"), Enabled());
-    store.write(QStringLiteral("Locked"), locked_);
-    store.write(QStringLiteral("Help"), help_);
-    store.write(QStringLiteral("HelpKey"), helpKey_);
-    store.write(QStringLiteral("CaptionVisible"), captionVisible_);
-    store.write(QStringLiteral("CaptionText"), CaptionText());
-    store.write(QStringLiteral("CaptionForeColor"), storedColor(CaptionForeColor()));
-    store.write(QStringLiteral("CaptionBackColor"), storedColor(CaptionBackColor()));
-    store.write(QStringLiteral("CaptionFont"), CaptionFont());
-    store.write(QStringLiteral("CaptionAlignment"), CaptionAlignment());
-    store.write(QStringLiteral("CaptionWidth"), CaptionWidth());
-    store.write(QStringLiteral("UnitCaptionVisible"), unitCaptionVisible_);
-    store.write(QStringLiteral("UnitCaptionText"), UnitCaptionText());
-    store.write(QStringLiteral("UnitCaptionForeColor"), storedColor(UnitCaptionForeColor()));
-    store.write(QStringLiteral("UnitCaptionBackColor"), storedColor(UnitCaptionBackColor()));
-    store.write(QStringLiteral("UnitCaptionFont"), UnitCaptionFont());
-    store.write(QStringLiteral("UnitCaptionAlignment"), UnitCaptionAlignment());
-    store.write(QStringLiteral("UnitCaptionWidth"), static_cast<float>(unitCaption_->Width()));
-    store.write(QStringLiteral("ButtonVisible"), buttonVisible_);
-    store.write(QStringLiteral("ButtonBackColor"), storedColor(buttonBackColor_));
-    store.write(QStringLiteral("ButtonForeColor"), storedColor(ButtonForeColor()));
-    store.write(QStringLiteral("ButtonBackColorOnClick"), storedColor(buttonBackColorOnClick_));
-    if (!buttonPicture_.isNull())
-        store.write(QStringLiteral("ButtonPicture"), buttonPicture_);
-    store.write(QStringLiteral("ButtonWidth"), ButtonWidth());
-    store.write(QStringLiteral("TextFont"), TextFont());
-    store.write(QStringLiteral("TextForeColor"), storedColor(textForeColor_));
-    store.write(QStringLiteral("TextBackColor"), storedColor(textBackColor_));
-    store.write(QStringLiteral("TextBordersColor"), storedColor(textBordersColor_));
-    store.write(QStringLiteral("TextValue"), value_);
-    store.write(QStringLiteral("TextText"), txt_->text());
-    store.write(QStringLiteral("TextFormat"), format_);
-    store.write(QStringLiteral("TextType"), type_);
-    store.write(QStringLiteral("TextMax"), max_);
-    store.write(QStringLiteral("TextMin"), min_);
-    store.write(QStringLiteral("TextMaxLenght"), maxLength_);
-    store.write(QStringLiteral("TextAlignment"), QVariant::fromValue(static_cast<qint16>(textAlignment_)));
-}
-
-void AdvanceText::readDesign(const DesignStore& store)
-{
-    // Reading sets the parts and fields; the layout waits for the first resize or showing.
-    key_ = store.readString(QStringLiteral("Key"), key_);
-    tag1_ = store.readString(QStringLiteral("Tag1"), tag1_);
-    keepEnabledFlag(store.readBool(QStringLiteral("Enabled"), Enabled()));
-    locked_ = store.readBool(QStringLiteral("Locked"), locked_);
-    help_ = store.readString(QStringLiteral("Help"), help_);
-    helpKey_ = store.readString(QStringLiteral("HelpKey"), helpKey_);
-    captionVisible_ = store.readBool(QStringLiteral("CaptionVisible"), captionVisible_);
-    caption_->setCaptionText(store.readString(QStringLiteral("CaptionText"), CaptionText()));
-    caption_->setCaptionForeColor(store.readColor(QStringLiteral("CaptionForeColor"), CaptionForeColor()));
-    caption_->setBackColor(store.readColor(QStringLiteral("CaptionBackColor"), CaptionBackColor()));
-    caption_->setFont(store.readFont(QStringLiteral("CaptionFont"), CaptionFont()));
-    caption_->setCaptionAlignment(store.readInt32(QStringLiteral("CaptionAlignment"), CaptionAlignment()));
-    caption_->setWidth(store.readDouble(QStringLiteral("CaptionWidth"), caption_->Width()));
-    unitCaptionVisible_ = store.readBool(QStringLiteral("UnitCaptionVisible"), unitCaptionVisible_);
-    unitCaption_->setCaptionText(store.readString(QStringLiteral("UnitCaptionText"), UnitCaptionText()));
-    unitCaption_->setCaptionForeColor(
-        store.readColor(QStringLiteral("UnitCaptionForeColor"), UnitCaptionForeColor()));
-    unitCaption_->setBackColor(store.readColor(QStringLiteral("UnitCaptionBackColor"), UnitCaptionBackColor()));
-    unitCaption_->setFont(store.readFont(QStringLiteral("UnitCaptionFont"), UnitCaptionFont()));
-    unitCaption_->setCaptionAlignment(
-        store.readInt32(QStringLiteral("UnitCaptionAlignment"), UnitCaptionAlignment()));
-    unitCaption_->setWidth(
-        store.readFloat(QStringLiteral("UnitCaptionWidth"), static_cast<float>(unitCaption_->Width())));
-    buttonVisible_ = store.readBool(QStringLiteral("ButtonVisible"), buttonVisible_);
-    buttonBackColor_ = store.readColor(QStringLiteral("ButtonBackColor"), buttonBackColor_);
-    button_->setBackColor(buttonBackColor_);
-    button_->setCaptionForeColor(store.readColor(QStringLiteral("ButtonForeColor"), ButtonForeColor()));
-    buttonBackColorOnClick_ = store.readColor(QStringLiteral("ButtonBackColorOnClick"), buttonBackColorOnClick_);
-    buttonPicture_ = store.readPicture(QStringLiteral("ButtonPicture"), buttonPicture_);
-    button_->setWidth(store.readDouble(QStringLiteral("ButtonWidth"), button_->Width()));
-    txt_->setFont(store.readFont(QStringLiteral("TextFont"), TextFont()));
-    textForeColor_ = store.readColor(QStringLiteral("TextForeColor"), textForeColor_);
-    textBackColor_ = store.readColor(QStringLiteral("TextBackColor"), textBackColor_);
-    applyTextColors();
-    textBordersColor_ = store.readColor(QStringLiteral("TextBordersColor"), textBordersColor_);
-    if (store.contains(QStringLiteral("TextValue")))
-        value_ = store.value(QStringLiteral("TextValue"));
-    txt_->setText(store.readString(QStringLiteral("TextText"), txt_->text()));
-    format_ = store.readString(QStringLiteral("TextFormat"), format_);
-    type_ = store.readInt32(QStringLiteral("TextType"), type_);
-    max_ = store.readDouble(QStringLiteral("TextMax"), max_);
-    min_ = store.readDouble(QStringLiteral("TextMin"), min_);
-    maxLength_ = store.readDouble(QStringLiteral("TextMaxLenght"), maxLength_);
-    textAlignment_ = store.readInt16(QStringLiteral("TextAlignment"), static_cast<qint16>(textAlignment_));
-    txt_->setAlignment(textBoxAlignment(textAlignment_));
 }

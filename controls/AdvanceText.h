@@ -13,6 +13,8 @@ class QLineEdit;
 // end, and a unit caption, side by side. It holds a value shown formatted in its text box,
 // a key, a key/text list only the host reads, help texts, and a numeric type with an
 // optional range checked before the focus leaves it.
+// AdvanceText.cpp holds its parts, properties and layout; AdvanceTextEditing.cpp what the user's
+// edits, keys and focus changes do; AdvanceTextDesign.cpp its design as stored and read back.
 class AdvanceText : public ControlBase
 {
     Q_OBJECT
@@ -191,6 +193,7 @@ private:
     void handleFocusIn();
     void handleFocusOut();
     void applyTextColors();
+    void applyTextAlignment();
     qsizetype trimmedLength() const;
 
     ::Container* caption_;
