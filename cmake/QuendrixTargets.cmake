@@ -1,13 +1,20 @@
+# The .cpp and .h files of the current source folder, with recurse true those of its
+# sub-folders too.
+function(quendrix_folder_sources out recurse)
+  if(recurse)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  else()
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # One library per source folder: every .cpp and .h directly in the folder, or with RECURSE in
 # its sub-folders too (a folder in rooms).
 # quendrix_library(<name> [RECURSE] [LIBS <targets>...])
 function(quendrix_library name)
   cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
-  if(ARG_RECURSE)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  else()
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  endif()
+  quendrix_folder_sources(sources ${ARG_RECURSE})
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
@@ -19,11 +26,7 @@ endfunction()
 # run under a QCoreApplication and link no widgets. RECURSE takes the sub-folders' tests too.
 function(quendrix_test name)
   cmake_parse_arguments(ARG "NO_QT;NO_WIDGETS;RECURSE" "" "LIBS" ${ARGN})
-  if(ARG_RECURSE)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  else()
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  endif()
+  quendrix_folder_sources(sources ${ARG_RECURSE})
   set(exe test_${name})
   add_executable(${exe} ${sources})
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
