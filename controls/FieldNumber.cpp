@@ -48,7 +48,7 @@ std::optional<double> readFieldNumber(const QString& text)
     if (const auto plain = textToNumber(trimmed))
         return plain;
     const QChar decimal = userDecimalSeparator();
-    const QChar group = decimal == ',' ? QChar('.') : QChar(',');
+    const QChar group = userThousandSeparator();
     if (!trimmed.contains(group))
         return std::nullopt;
     const auto ungrouped = withoutGroupSeparators(trimmed, decimal, group);

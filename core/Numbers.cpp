@@ -3,10 +3,10 @@
 #include "core/UserLocale.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -45,10 +45,11 @@ DecimalDigits decimalDigits(double value)
     DecimalDigits result;
     if (value == 0.0)
         return result;
+    // to_chars, unlike printf, writes "." whatever the C library's locale.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
     // buffer looks like "-1.23456789012345e+02"
-    const QString text = QString::fromLatin1(buffer);
+    const QString text = QString::fromLatin1(buffer, end - buffer);
     const int e = text.indexOf('e');
     QString mantissa = text.left(e);
     result.negative = mantissa.startsWith('-');
@@ -96,6 +97,33 @@ DecimalDigits roundDigits(DecimalDigits number, int decimals)
 QString digitAt(const DecimalDigits& number, int position) // position 0 is the first significant digit
 {
     return position >= 0 && position < number.digits.size() ? QString(number.digits.at(position)) : QStringLiteral("0");
+}
+
+// Whether a decimal text that from_chars found out of range is too small rather than too
+// large: such a text reads as zero, as it always has.
+bool belowSmallestDouble(std::string_view text)
+{
+    const std::size_t e = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    const std::size_t firstDigit = mantissa.find_first_of("123456789");
+    if (firstDigit == std::string_view::npos)
+        return true;
+    const std::size_t integerDigitsEnd = point == std::string_view::npos ? mantissa.size() : point;
+    // The power of ten of the first significant digit, before the exponent.
+    long long magnitude = firstDigit < integerDigitsEnd ? static_cast<long long>(integerDigitsEnd - firstDigit) - 1
+                                                        : -static_cast<long long>(firstDigit - integerDigitsEnd);
+    if (e != std::string_view::npos) {
+        std::string_view exponent = text.substr(e + 1);
+        const bool negative = exponent.starts_with('-');
+        if (negative || exponent.starts_with('+'))
+            exponent.remove_prefix(1);
+        long long power = 0;
+        if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), power).ec != std::errc())
+            return negative; // an exponent too long for any type: its sign decides
+        magnitude += negative ? -power : power;
+    }
+    return magnitude < 0;
 }
 
 } // namespace
@@ -146,14 +174,28 @@ std::optional<double> textToNumber(const QString& text)
             return std::nullopt;
         t.replace(separator, '.');
     }
+    // from_chars takes no "+" sign; a second sign after it stays and is refused.
+    if (t.startsWith('+') && !t.startsWith(QStringLiteral("+-")) && !t.startsWith(QStringLiteral("++")))
+        t.remove(0, 1);
     const QByteArray bytes = t.toLatin1();
+    // Only what a decimal number holds: from_chars would also read "inf", "nan" and hex digits.
     for (char c : bytes) {
         if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
             return std::nullopt;
     }
-    char* end = nullptr;
-    const double value = std::strtod(bytes.constData(), &end);
-    if (end != bytes.constData() + bytes.size() || !std::isfinite(value))
+    return readCNotation(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+std::optional<double> readCNotation(std::string_view text)
+{
+    double value = 0;
+    const char* last = text.data() + text.size();
+    const std::from_chars_result read = std::from_chars(text.data(), last, value);
+    if (read.ptr != last)
+        return std::nullopt;
+    if (read.ec == std::errc::result_out_of_range)
+        return belowSmallestDouble(text) ? std::optional(text.starts_with('-') ? -0.0 : 0.0) : std::nullopt;
+    if (read.ec != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 // The number semantics the program's calculations and texts rely on.
 
@@ -28,6 +29,11 @@ QString numberToText(double value);
 // read as a number.
 std::optional<double> textToNumber(const QString& text);
 bool readsAsNumber(const QString& text);
+
+// A number in C notation ("-1.5e-3": "." as the decimal point, no "+" sign, nothing around
+// it), whatever the C library's locale: the nearest double, a signed zero when it is too
+// small for one, nullopt when it is no such number or too large.
+std::optional<double> readCNotation(std::string_view text);
 
 // The display formats "#", "#0", "#,#", "#.0", "#0.0", "#0.00", ...: rounded half away
 // from zero on the value's 15-digit decimal form, written with the user's decimal

@@ -2,18 +2,18 @@
 
 #include "fluids/FluidError.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace fluids {
 
-// A number as the error texts show it: six significant digits.
+// A number as the error texts show it: six significant digits, as "%.6g" writes them, but
+// with "." whatever the C library's locale.
 inline std::string number(double v)
 {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    return buf;
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6).ptr);
 }
 
 // Inputs that are not finite numbers are refused before any iteration can run on them.

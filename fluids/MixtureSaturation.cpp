@@ -1,6 +1,7 @@
 #include "fluids/MixtureSaturation.h"
 
 #include "fluids/FluidError.h"
+#include "fluids/InputChecks.h"
 
 #include <Eigen/Dense>
 
@@ -164,7 +165,7 @@ MixtureSaturationPoint solveMixtureSaturation(const MixtureModel& m, const doubl
         previousStep = size_;
     }
     throw FluidError(FluidStatus::NoConvergence, std::string(kind == SaturationKind::Bubble ? "bubble" : "dew") + " point at " +
-                                                     (byP ? "p = " : "T = ") + std::to_string(value) + " did not converge");
+                                                     (byP ? "p = " : "T = ") + number(value) + " did not converge");
 }
 
 } // namespace fluids

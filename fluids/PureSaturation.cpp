@@ -1,6 +1,7 @@
 #include "fluids/PureSaturation.h"
 
 #include "fluids/FluidError.h"
+#include "fluids/InputChecks.h"
 
 #include <cmath>
 
@@ -74,7 +75,7 @@ PureSaturationPoint solvePureSaturationAtT(const PureFluidModel& m, double T, do
             return r;
         }
     }
-    throw FluidError(FluidStatus::NoConvergence, "saturation of " + m.name + " at T = " + std::to_string(T) + " K did not converge");
+    throw FluidError(FluidStatus::NoConvergence, "saturation of " + m.name + " at T = " + number(T) + " K did not converge");
 }
 
 } // namespace fluids

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,16 +24,13 @@ struct FifteenDigitText
     char* end;
 };
 
-// The double nearest to a decimal text, correctly rounded; beyond the range of a double
-// strtod decides, and what is not finite overflows.
+// The double nearest to a decimal text, correctly rounded; what is too large overflows.
 double nearestDouble(const char* first, const char* last)
 {
-    double value = 0;
-    if (std::from_chars(first, last, value).ec != std::errc())
-        value = std::strtod(first, nullptr);
-    if (!std::isfinite(value))
+    const std::optional<double> value = readCNotation(std::string_view(first, static_cast<std::size_t>(last - first)));
+    if (!value)
         throw NumberOverflow("Overflow");
-    return value;
+    return *value;
 }
 
 // digits (most significant first) × 10^exponent

@@ -5,6 +5,7 @@
 #include "tools/catalogue/LeastSquares.h"
 #include "tools/catalogue/MeanTemperaturePolynomials.h"
 #include "tools/catalogue/MotorModel.h"
+#include "tools/catalogue/NumberText.h"
 #include "tools/catalogue/Polygon.h"
 #include "tools/catalogue/RatingCycle.h"
 

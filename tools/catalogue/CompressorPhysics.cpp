@@ -1,5 +1,7 @@
 #include "tools/catalogue/CompressorPhysics.h"
 
+#include "tools/catalogue/NumberText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>

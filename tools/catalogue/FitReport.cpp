@@ -1,17 +1,11 @@
 #include "tools/catalogue/FitReport.h"
 
-#include <cstdio>
+#include "tools/catalogue/NumberText.h"
 
 std::string fitReport(const Catalogue& catalogue)
 {
     std::string out;
-    char buffer[64];
-    for (const FitRecord& f : catalogue.fits) {
-        if (f.relative)
-            std::snprintf(buffer, sizeof buffer, "\t%.4f %%\n", f.worst * 100);
-        else
-            std::snprintf(buffer, sizeof buffer, "\t%.4f\n", f.worst);
-        out += f.what + buffer;
-    }
+    for (const FitRecord& f : catalogue.fits)
+        out += f.what + "\t" + (f.relative ? fixedText(f.worst * 100, 4) + " %" : fixedText(f.worst, 4)) + "\n";
     return out;
 }

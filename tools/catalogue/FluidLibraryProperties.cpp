@@ -1,6 +1,7 @@
 #include "tools/catalogue/FluidLibraryProperties.h"
 
 #include "fluids/routines.h"
+#include "tools/catalogue/NumberText.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -26,7 +27,7 @@ void check(int32_t ierr, const char* herr, const std::string& what)
 
 std::string pointText(const char* name, double a, const char* nameB, double b)
 {
-    return std::string(name) + "=" + std::to_string(a) + " " + nameB + "=" + std::to_string(b);
+    return std::string(name) + "=" + fixedText(a, 6) + " " + nameB + "=" + fixedText(b, 6);
 }
 
 } // namespace
@@ -70,7 +71,7 @@ double FluidLibraryProperties::saturationPressure(double T, int kind)
     int32_t kph = kind, ierr = 0, lErr = 255;
     char herr[256] = {};
     SATTdll(&t, m_moles.data(), &kph, &p, &rhol, &rhov, x.data(), y.data(), &ierr, herr, &lErr);
-    check(ierr, herr, "saturation at T=" + std::to_string(T));
+    check(ierr, herr, "saturation at T=" + fixedText(T, 6));
     return p / kPaPerBar;
 }
 
@@ -81,7 +82,7 @@ double FluidLibraryProperties::saturationTemperature(double p, int kind)
     int32_t kph = kind, ierr = 0, lErr = 255;
     char herr[256] = {};
     SATPdll(&pk, m_moles.data(), &kph, &t, &rhol, &rhov, x.data(), y.data(), &ierr, herr, &lErr);
-    check(ierr, herr, "saturation at p=" + std::to_string(p));
+    check(ierr, herr, "saturation at p=" + fixedText(p, 6));
     return t - kelvin;
 }
 

@@ -1,7 +1,7 @@
 #include "tools/catalogue/MotorModel.h"
 
 #include "tools/catalogue/LeastSquares.h"
-#include "tools/catalogue/Polygon.h"
+#include "tools/catalogue/NumberText.h"
 
 #include <array>
 #include <cmath>
@@ -26,7 +26,7 @@ double standardMotorSize(double power)
     for (double size : sizes)
         if (size >= power)
             return size;
-    throw std::runtime_error("no standard motor delivers " + std::to_string(power) + " kW");
+    throw std::runtime_error("no standard motor delivers " + numberText(power) + " kW");
 }
 
 MotorData designMotor(double nominalPower, int startMode)

@@ -1,10 +1,9 @@
 #include "tools/catalogue/Polygon.h"
 
+#include "tools/catalogue/NumberText.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -120,17 +119,4 @@ std::vector<Point> gridInside(const Polygon& polygon, double step)
             if (polygon.contains({x, y}))
                 points.push_back({x, y});
     return points;
-}
-
-std::string numberText(double value)
-{
-    if (value == 0)
-        return "0";
-    char buffer[32];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-        if (std::strtod(buffer, nullptr) == value && !std::strchr(buffer, 'e'))
-            return buffer;
-    }
-    return buffer;
 }

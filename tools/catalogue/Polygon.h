@@ -35,6 +35,3 @@ Polygon clipped(const Polygon& polygon, const Box& box);
 
 // The points of a 5 K grid that lie in the polygon.
 std::vector<Point> gridInside(const Polygon& polygon, double step = 5);
-
-// Shortest decimal text of a number that reads back to the same value, with "." as separator.
-std::string numberText(double value);

@@ -1,8 +1,7 @@
 #include "tools/catalogue/SqlWriter.h"
 
+#include "tools/catalogue/NumberText.h"
 #include "tools/catalogue/Polygon.h"
-
-#include <cstdio>
 
 std::string quoted(const std::string& text)
 {
@@ -26,9 +25,8 @@ std::string textOrNull(const std::string& text)
 // fluid library's arithmetic seldom shows in the text.
 std::string coefficient(double value)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", value);
-    return std::string(buffer) == "-0" ? "0" : buffer;
+    const std::string text = significantText(value, 7);
+    return text == "-0" ? "0" : text;
 }
 
 std::string coefficients(const std::vector<double>& values)

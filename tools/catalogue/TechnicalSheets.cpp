@@ -1,8 +1,8 @@
 #include "tools/catalogue/TechnicalSheets.h"
 
+#include "tools/catalogue/NumberText.h"
 #include "tools/catalogue/SqlWriter.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -18,13 +18,6 @@ void checkSetText(const std::string& text, const SeriesDescription& s, const Mod
                                  "\" holds a character that a parameter set cannot carry (" + setSyntax + ")");
 }
 
-std::string fixed(double value, int decimals)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
-
 } // namespace
 
 std::vector<SheetLine> technicalSheet(const SeriesDescription& s, const ModelDescription& m)
@@ -37,7 +30,7 @@ std::vector<SheetLine> technicalSheet(const SeriesDescription& s, const ModelDes
         checkSetText(text, s, m, field);
 
     std::vector<SheetLine> lines;
-    lines.push_back({"catalog.displacement", fixed(m.displacement, 1) + " m³/h"});
+    lines.push_back({"catalog.displacement", fixedText(m.displacement, 1) + " m³/h"});
     if (s.kind == CompressorKind::Reciprocating)
         lines.push_back({"catalog.cylinders", std::to_string(sheet.cylinders)});
     else
@@ -57,8 +50,8 @@ std::vector<SheetLine> technicalSheet(const SeriesDescription& s, const ModelDes
         lines.push_back({"catalog.lockedrotor", reducedStart ? "@Motor.Lra1 / @Motor.Lra2 A" : "@Motor.Lra1 A"});
         lines.push_back({"catalog.fullload", "@Cps.Fla A"});
     }
-    lines.push_back({"catalog.oilcharge", fixed(sheet.oilCharge, 1) + " l"});
-    lines.push_back({"catalog.weight", fixed(sheet.weight, 0) + " kg"});
+    lines.push_back({"catalog.oilcharge", fixedText(sheet.oilCharge, 1) + " l"});
+    lines.push_back({"catalog.weight", fixedText(sheet.weight, 0) + " kg"});
     lines.push_back({"catalog.connections", sheet.suction + " / " + sheet.discharge});
     if (s.economizer)
         lines.push_back({"catalog.economizerport", sheet.economizerPort});

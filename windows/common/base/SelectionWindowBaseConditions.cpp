@@ -1,6 +1,7 @@
 #include "windows/common/base/SelectionWindowBase.h"
 
 #include "controls/AdvanceText.h"
+#include "controls/FieldNumber.h"
 #include "controls/KeyCodes.h"
 #include "core/ModuleApplication.h"
 #include "core/Numbers.h"
@@ -39,9 +40,10 @@ double SelectionWindowBase::value(const QString& name) const
     const AdvanceText* input = field(name);
     if (!input)
         return 0;
-    bool number = false;
-    const double read = input->TextValue().toDouble(&number);
-    return number && std::isfinite(read) ? read : 0;
+    // The field's own numeric test, not QVariant's C notation: a refused "2.5" in a comma
+    // locale must not reach the engine as 2.5.
+    const std::optional<double> read = fieldNumberOf(input->TextValue());
+    return read && std::isfinite(*read) ? *read : 0;
 }
 
 void SelectionWindowBase::setValue(const QString& name, double value)

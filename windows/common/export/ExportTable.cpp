@@ -1,7 +1,6 @@
 #include "windows/common/export/ExportTable.h"
 
-#include "core/Numbers.h"
-#include "core/UserLocale.h"
+#include "controls/FieldNumber.h"
 #include "model/clsCompressor.h"
 
 #include <algorithm>
@@ -13,12 +12,10 @@ constexpr int TypeSize = 3;
 constexpr int CoefficientCount = 10;
 
 // A cell as the user reads it: surrounding blanks, a sign, digit grouping and the user's
-// decimal separator.
+// decimal separator, by the fields' own numeric test.
 QVariant cellNumber(const QString& cell)
 {
-    QString text = cell.trimmed();
-    text.remove(userThousandSeparator());
-    const std::optional<double> number = text.isEmpty() ? std::nullopt : textToNumber(text);
+    const std::optional<double> number = readFieldNumber(cell);
     return number ? QVariant(*number) : QVariant();
 }
 
