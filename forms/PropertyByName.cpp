@@ -167,11 +167,13 @@ bool placeInTwips(QWidget& widget, Edge edge, const QString& text)
             height = twipsToPixels(pixelsToTwips(old.y()) + *twips) - top;
             break;
         }
-        // QRect keeps the far edges, left + width - 1 and top + height - 1: they must fit too
+        // QRect keeps the far edges, computing left + width - 1 and top + height - 1 in int:
+        // the sum before the - 1 must fit as well as the edge itself
         const auto fits = [](qint64 value) {
             return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
         };
-        if (!fits(width) || !fits(height) || !fits(left + width - 1) || !fits(top + height - 1))
+        const auto edgeFits = [&fits](qint64 near, qint64 size) { return fits(near + size) && fits(near + size - 1); };
+        if (!fits(width) || !fits(height) || !edgeFits(left, width) || !edgeFits(top, height))
             return false;
         widget.setGeometry(int(left), int(top), int(width), int(height));
         return true;

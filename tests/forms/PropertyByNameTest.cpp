@@ -190,6 +190,13 @@ TEST_F(PropertyByNameTest, PlainWidgetsArePlacedInTwips)
         {"Height", "0", false, {INT_MIN, INT_MIN, 60, 4}},
         {"Width", "15", true, {INT_MIN, INT_MIN, 1, 4}},
         {"Height", "15", true, {INT_MIN, INT_MIN, 1, 1}},
+        // a near edge whose sum with the size leaves int, although the far edge (one less) fits
+        {"Width", "1500", true, {INT_MIN, INT_MIN, 100, 1}},
+        {"Height", "450", true, {INT_MIN, INT_MIN, 100, 30}},
+        {"Top", "32212254270", false, {INT_MIN, INT_MIN, 100, 30}},
+        {"Left", "32212253220", false, {INT_MIN, INT_MIN, 100, 30}},
+        {"Top", "32212254255", true, {INT_MIN, INT_MAX - 30, 100, 30}},
+        {"Left", "32212253205", true, {INT_MAX - 100, INT_MAX - 30, 100, 30}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(setPropertyByName(label, c.name, c.text), c.accepted) << c.name << " = " << c.text;

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "windows/common/export/ExportTable.h"
+#include "windows/common/export/SpreadsheetText.h"
 
 #include <QStringList>
 
@@ -16,18 +17,11 @@ QString quoted(QString text)
     return '"' + text + '"';
 }
 
-// Catalogue texts are data: a spreadsheet must not evaluate a model name as a formula.
-QString keptAsText(const QString& text)
-{
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    return !text.isEmpty() && formulaStarts.contains(text.front()) ? '\'' + text : text;
-}
-
 QString csvValue(const ExportField& field, const QVariant& value)
 {
     if (field.type == ExportField::Type::Double)
         return value.isNull() ? QString() : numberToText(value.toDouble());
-    return quoted(keptAsText(value.toString()));
+    return quoted(keptAsSpreadsheetText(value.toString()));
 }
 
 } // namespace

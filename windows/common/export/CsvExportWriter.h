@@ -8,8 +8,7 @@ class ExportTable;
 // record; names and text quoted (an inner quote doubled), numbers in the general form with
 // the user's decimal separator, null numbers empty; CR LF after every line; UTF-8. A table
 // without records gives the header line alone.
-// A text value that a spreadsheet would take for a formula (one starting with "=", "+",
-// "-", "@", a tab or a CR) gets a leading apostrophe, so that it opens as the text it is.
+// A text value that a spreadsheet would take for a formula is kept as text (SpreadsheetText).
 class CsvExportWriter
 {
 public:

@@ -7,7 +7,9 @@ SaveFileRequest ExportFileChoice::request(QWidget* parent)
     request.title = QStringLiteral("Export to...");
     request.filters = {QStringLiteral("XML (*.xml)"), QStringLiteral("CSV (*.csv)")};
     request.selectedFilter = CsvFilter;
-    request.confirmOverwrite = true;
+    // The dialog would ask about the name typed, which the extension rule may change: the
+    // export asks about the file it will write.
+    request.confirmOverwrite = false;
     return request;
 }
 

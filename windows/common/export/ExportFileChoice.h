@@ -13,8 +13,8 @@ public:
     static constexpr int XmlFilter = 1;
     static constexpr int CsvFilter = 2;
 
-    // "Export to...", XML then CSV with CSV preselected, no offered name or folder, an
-    // existing file asked about.
+    // "Export to...", XML then CSV with CSV preselected, no offered name or folder; the dialog
+    // asks nothing about an existing file, since the name it returns may yet be completed.
     static SaveFileRequest request(QWidget* parent);
 
     // The XML filter writes XML; any other filter index writes CSV.

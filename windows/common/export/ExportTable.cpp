@@ -11,11 +11,9 @@ constexpr int IdentitySize = 10;
 constexpr int TypeSize = 3;
 constexpr int CoefficientCount = 10;
 
-// A cell as the user reads it: surrounding blanks, a sign, digit grouping and the user's
-// decimal separator, by the fields' own numeric test.
-QVariant cellNumber(const QString& cell)
+QVariant cellValue(const QString& cell)
 {
-    const std::optional<double> number = readFieldNumber(cell);
+    const std::optional<double> number = ExportTable::cellNumber(cell);
     return number ? QVariant(*number) : QVariant();
 }
 
@@ -28,6 +26,11 @@ QVariantList coefficientsRecord(const clsCompressor& compressor, const QString& 
 }
 
 } // namespace
+
+std::optional<double> ExportTable::cellNumber(const QString& cell)
+{
+    return readFieldNumber(cell);
+}
 
 void ExportTable::addField(const QString& name, ExportField::Type type, int definedSize)
 {
@@ -48,7 +51,7 @@ ExportTable ExportTable::results(const std::vector<ListedColumn>& columns, const
         for (int i = 0; i < 3; ++i)
             record.append(i < row.identity.size() ? QVariant(row.identity.at(i)) : QVariant());
         for (size_t i = 0; i < columns.size(); ++i)
-            record.append(i < static_cast<size_t>(row.cells.size()) ? cellNumber(row.cells.at(static_cast<int>(i))) : QVariant());
+            record.append(i < static_cast<size_t>(row.cells.size()) ? cellValue(row.cells.at(static_cast<int>(i))) : QVariant());
         table.records_.push_back(record);
     }
     return table;

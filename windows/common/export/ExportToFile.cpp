@@ -16,7 +16,8 @@ bool exportToChosenFile(const ExportTable& table, QWidget* parent)
     if (!chosen)
         return false;
     const QString path = ExportFileChoice::completedName(chosen->path, chosen->filterIndex);
-    if (path != chosen->path && QFileInfo::exists(path)) {
+    // Only a regular file is replaced (saveWholeFile): anything else is refused without a question.
+    if (QFileInfo(path).isFile()) {
         const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                      .arg(QDir::toNativeSeparators(path));
         if (MsgBox(question, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)

@@ -7,8 +7,8 @@ class ExportTable;
 class QWidget;
 
 // Asks for the export file and writes the table there, as XML or CSV by the filter chosen.
-// A cancel ends silently. When the extension rule changed the name and a file of the new
-// name exists, the user is asked once before it is replaced. A file that cannot be written
+// A cancel ends silently. When a file of the completed name (the one that will be written)
+// exists, the user is asked once, about that name, before it is replaced. A file that cannot be written
 // is told with its name and the system's reason; an old file of that name is replaced only
 // by a complete new one. True when a file was written.
 bool exportToChosenFile(const ExportTable& table, QWidget* parent);

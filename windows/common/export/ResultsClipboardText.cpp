@@ -1,6 +1,7 @@
 #include "windows/common/export/ResultsClipboardText.h"
 
 #include "model/clsCompressor.h"
+#include "windows/common/export/SpreadsheetText.h"
 
 namespace {
 
@@ -8,11 +9,25 @@ const QString Tab = QStringLiteral("\t");
 const QString LineEnd = QStringLiteral("\r\n");
 
 // A tab or line break inside a text would shift the pasted columns or rows.
-QString field(QString text)
+QString onOneCell(QString text)
 {
     for (const QChar separator : {u'\t', u'\r', u'\n'})
         text.replace(separator, u' ');
     return text;
+}
+
+QString field(const QString& text)
+{
+    return keptAsSpreadsheetText(onOneCell(text));
+}
+
+// The list shows a result as a number or as "-" for none; both paste as they are shown.
+QString resultCell(const QString& cell)
+{
+    const QString shown = onOneCell(cell);
+    if (shown.trimmed() == QLatin1String("-") || ExportTable::cellNumber(shown))
+        return shown;
+    return keptAsSpreadsheetText(shown);
 }
 
 } // namespace
@@ -32,7 +47,7 @@ QString ResultsClipboardText::build(const std::vector<ListedColumn>& columns, co
             continue;
         text += field(found->Refrigerant()) + Tab + field(found->Serie()) + Tab + field(found->Model());
         for (const QString& cell : row.cells)
-            text += Tab + field(cell);
+            text += Tab + resultCell(cell);
         text += LineEnd;
     }
     return text;

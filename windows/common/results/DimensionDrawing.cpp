@@ -1,5 +1,6 @@
 #include "windows/common/results/DimensionDrawing.h"
 
+#include "windows/common/results/DimensionPainting.h"
 #include "windows/common/results/MetafilePrescan.h"
 
 #include <QDeadlineTimer>
@@ -11,6 +12,7 @@
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
 
+#include <locale.h>
 #include <cstring>
 
 namespace {
@@ -22,6 +24,34 @@ QMutex& libraryTurn()
     static QMutex mutex;
     return mutex;
 }
+
+// libwmf writes the SVG's numbers with the printf family, which follows LC_NUMERIC: under a
+// locale with a decimal comma it would write "12,5". While the guard lives, the calling
+// thread alone uses the C locale; the locale it used before comes back at the end.
+class CLocaleOnThisThread
+{
+public:
+    CLocaleOnThisThread() : c_(newlocale(LC_ALL_MASK, "C", locale_t(nullptr)))
+    {
+        if (c_)
+            previous_ = uselocale(c_);
+    }
+    ~CLocaleOnThisThread()
+    {
+        if (!c_)
+            return;
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    CLocaleOnThisThread(const CLocaleOnThisThread&) = delete;
+    CLocaleOnThisThread& operator=(const CLocaleOnThisThread&) = delete;
+
+    bool ok() const { return c_ != locale_t(nullptr); }
+
+private:
+    locale_t c_;
+    locale_t previous_ = locale_t(nullptr);
+};
 
 // One libwmf session; destroyed on every path, which also frees what the library allocated.
 class WmfSession
@@ -54,13 +84,14 @@ private:
 
 // What libwmf reads and writes in one session, and its bounds. The file is given a byte at a
 // time, as the library asks for it both when it scans and when it plays; past the deadline,
-// or once the SVG would pass MaximumSvgSize, every read is an end of file, which ends the
+// once cancelled, or once the SVG would pass MaximumSvgSize, every read is an end of file, which ends the
 // scan or the play at its next record. The library takes an end of file between records for
 // the end of the drawing, so whoever plays must ask `exceeded` to tell a refusal from a whole.
 class BoundedSession
 {
 public:
-    BoundedSession(const QByteArray& input, std::chrono::milliseconds playTime) : input_(input), deadline_(playTime)
+    BoundedSession(const QByteArray& input, std::chrono::milliseconds playTime, const std::atomic<bool>* cancelled)
+        : input_(input), deadline_(playTime), cancelled_(cancelled)
     {
         output_.context = this;
         output_.sputs = &BoundedSession::write;
@@ -75,13 +106,14 @@ public:
     const QByteArray& text() const { return text_; }
 
 private:
-    // The clock is asked at the first read and once per this many reads after it.
+    // The clock and the cancel are asked at the first read and once per this many reads after it.
     static constexpr quint64 ReadsPerClockReading = 4096;
 
     static int read(void* context)
     {
         auto* self = static_cast<BoundedSession*>(context);
-        if (self->reads_++ % ReadsPerClockReading == 0 && self->deadline_.hasExpired())
+        if (self->reads_++ % ReadsPerClockReading == 0
+            && (self->deadline_.hasExpired() || (self->cancelled_ && self->cancelled_->load())))
             self->exceeded_ = true;
         if (self->exceeded_ || self->position_ >= self->input_.size())
             return EOF;
@@ -120,19 +152,22 @@ private:
     qsizetype position_ = 0;
     quint64 reads_ = 0;
     QDeadlineTimer deadline_;
+    const std::atomic<bool>* cancelled_;
     wmfStream output_{};
     QByteArray text_;
     bool exceeded_ = false;
 };
 
 // The SVG text of a metafile and its size at 96 dpi; empty on any library error, past the
-// deadline or past the output bound.
-QByteArray playToSvg(const QByteArray& bytes, std::chrono::milliseconds playTime, QSize& size)
+// deadline, once cancelled or past the output bound.
+QByteArray playToSvg(const QByteArray& bytes, std::chrono::milliseconds playTime, const std::atomic<bool>* cancelled,
+                     QSize& size)
 {
     const QMutexLocker turn(&libraryTurn());
-    BoundedSession bounds(bytes, playTime);
+    const CLocaleOnThisThread numbersInC;
+    BoundedSession bounds(bytes, playTime, cancelled);
     WmfSession session;
-    if (!session.ok())
+    if (!numbersInC.ok() || !session.ok())
         return {};
     wmfAPI* api = session.api();
     if (bounds.attachInput(api) != wmf_E_None)
@@ -163,15 +198,16 @@ QByteArray playToSvg(const QByteArray& bytes, std::chrono::milliseconds playTime
 
 } // namespace
 
-DimensionDrawing DimensionDrawing::load(const QString& path)
+DimensionDrawing DimensionDrawing::load(const QString& path, const std::atomic<bool>* cancelled)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaximumFileSize)
         return {};
-    return fromBytes(file.read(MaximumFileSize + 1));
+    return fromBytes(file.read(MaximumFileSize + 1), MaximumPlayTime, cancelled);
 }
 
-DimensionDrawing DimensionDrawing::fromBytes(const QByteArray& bytes, std::chrono::milliseconds playTime)
+DimensionDrawing DimensionDrawing::fromBytes(const QByteArray& bytes, std::chrono::milliseconds playTime,
+                                             const std::atomic<bool>* cancelled)
 {
     DimensionDrawing drawing;
     if (bytes.isEmpty() || bytes.size() > MaximumFileSize)
@@ -179,7 +215,7 @@ DimensionDrawing DimensionDrawing::fromBytes(const QByteArray& bytes, std::chron
     if (MetafilePrescan::check(bytes) != MetafilePrescan::Finding::Playable)
         return drawing;
     QSize size;
-    const QByteArray svg = playToSvg(bytes, playTime, size);
+    const QByteArray svg = playToSvg(bytes, playTime, cancelled, size);
     if (svg.isEmpty())
         return drawing;
     QSvgRenderer renderer(svg);
@@ -191,13 +227,16 @@ DimensionDrawing DimensionDrawing::fromBytes(const QByteArray& bytes, std::chron
     return drawing;
 }
 
-QImage DimensionDrawing::picture(QSize size) const
+QImage DimensionDrawing::picture(QSize size, std::chrono::milliseconds drawTime, const std::atomic<bool>* cancelled) const
 {
     if (!isReadable() || size.isEmpty())
         return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer(svg_).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
+    DimensionPainting painting(image, drawTime, cancelled);
+    {
+        QPainter painter(&painting);
+        QSvgRenderer(svg_).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return painting.stopped() ? QImage() : image;
 }

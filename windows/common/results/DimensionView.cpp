@@ -31,16 +31,15 @@ QSizeF fitted(QSizeF natural, QSizeF pane)
     return natural * std::min({1.0, pane.width() / natural.width(), pane.height() / natural.height()});
 }
 
-// The pixels of the drawing's picture in a pane of `ratio` device pixels per pixel.
-QSize pictureSize(QSizeF natural, QSizeF pane, qreal ratio)
+} // namespace
+
+QSize DimensionView::pictureSize(QSizeF natural, QSizeF pane, qreal ratio)
 {
     return (fitted(natural, pane) * ratio).toSize();
 }
 
-} // namespace
-
 DimensionView::DimensionView(const QString& name, QWidget* parent)
-    : QWidget(parent), cache_(CacheKiB), worker_(new QFutureWatcher<Work>(this))
+    : QWidget(parent), cache_(CacheKiB), worker_(new QFutureWatcher<Work>(this)), closing_(std::make_shared<std::atomic<bool>>(false))
 {
     setObjectName(name);
     setAutoFillBackground(true);
@@ -48,7 +47,11 @@ DimensionView::DimensionView(const QString& name, QWidget* parent)
     connect(worker_, &QFutureWatcher<Work>::finished, this, &DimensionView::takeWork);
 }
 
-DimensionView::~DimensionView() = default;
+// The work still running ends at its next check: the program's end waits for it.
+DimensionView::~DimensionView()
+{
+    closing_->store(true);
+}
 
 void DimensionView::showDrawing(const QString& path, const QString& unreadableNote)
 {
@@ -100,11 +103,17 @@ void DimensionView::startWork()
     const std::shared_ptr<const DimensionDrawing> drawing = shown_.drawing;
     const QSizeF pane = size();
     const qreal ratio = devicePixelRatioF();
+    const std::shared_ptr<const std::atomic<bool>> closing = closing_;
     Work work{fileKey_, {}};
     // The work holds copies only: the pane may be gone when it ends.
-    worker_->setFuture(QtConcurrent::run([work, path, drawing, pane, ratio]() mutable {
-        work.entry.drawing = drawing ? drawing : std::make_shared<const DimensionDrawing>(DimensionDrawing::load(path));
-        work.entry.picture = work.entry.drawing->picture(pictureSize(work.entry.drawing->naturalSize(), pane, ratio));
+    worker_->setFuture(QtConcurrent::run([work, path, drawing, pane, ratio, closing]() mutable {
+        work.entry.drawing =
+            drawing ? drawing : std::make_shared<const DimensionDrawing>(DimensionDrawing::load(path, closing.get()));
+        const QSize size = pictureSize(work.entry.drawing->naturalSize(), pane, ratio);
+        work.entry.picture = work.entry.drawing->picture(size, DimensionDrawing::MaximumDrawTime, closing.get());
+        // A drawing that cannot be drawn within its bounds is one that cannot be read.
+        if (work.entry.picture.isNull() && !size.isEmpty())
+            work.entry.drawing = std::make_shared<const DimensionDrawing>();
         return work;
     }));
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 
 class DimensionDrawing;
@@ -16,7 +17,9 @@ class QFutureWatcher;
 // A drawing is read and drawn into a picture of the pane's size on a worker thread, one
 // piece of work at a time per pane, while the window goes on; the pane keeps the drawings
 // it has read with their last picture, so that painting only copies pixels and coming back
-// to a compressor shows its drawing at once.
+// to a compressor shows its drawing at once. A drawing that cannot be drawn at the pane's size
+// within its bounds shows the note as one that cannot be read; the pane's end cancels the work
+// still running.
 class DimensionView : public QWidget
 {
     Q_OBJECT
@@ -35,6 +38,10 @@ public:
     const QString& note() const { return note_; }
     // Where the drawing is painted at the pane's current size (pixels); empty without one.
     QRectF drawingRect() const;
+
+    // The pixels of the picture of a drawing of that natural size in a pane of that size, with
+    // `ratio` device pixels per pixel.
+    static QSize pictureSize(QSizeF natural, QSizeF pane, qreal ratio = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,5 +71,6 @@ private:
     QString note_;
     QCache<QString, Entry> cache_;
     QFutureWatcher<Work>* worker_;
+    std::shared_ptr<std::atomic<bool>> closing_; // shared with the work, which may outlive the pane
     bool working_ = false; // until its result is taken, not only until the work ends
 };

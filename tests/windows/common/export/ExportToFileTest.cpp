@@ -46,7 +46,7 @@ TEST(ExportFileChoice, TheQuestionAsked)
     EXPECT_EQ(request.selectedFilter, 2);
     EXPECT_TRUE(request.fileName.isEmpty());
     EXPECT_TRUE(request.folder.isEmpty());
-    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_FALSE(request.confirmOverwrite); // the export asks about the completed name itself
 }
 
 TEST(ExportFileChoice, TheFilterDecidesTheExtension)
@@ -93,6 +93,7 @@ TEST(ExportToFile, ACancelWritesAndShowsNothing)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 }
 
+// The question names the file that will be written, and nothing else is touched.
 TEST(ExportToFile, ACompletedNameThatExistsIsAskedAboutOnce)
 {
     QTemporaryDir folder;
@@ -112,11 +113,34 @@ TEST(ExportToFile, ACompletedNameThatExistsIsAskedAboutOnce)
     EXPECT_EQ(yes.requests.size(), 1);
     EXPECT_TRUE(contents(completed).startsWith("\"Refrigerant\";"));
 
-    // A name the dialog itself confirmed is not asked about again.
-    ScriptedFileChooser confirmed(ChosenFile{completed, 2});
-    MessageRecorder none;
+    // A name chosen with its extension is asked about the same way.
+    ScriptedFileChooser withExtension(ChosenFile{completed, 2});
+    MessageRecorder again(MessageAnswer::Yes);
     EXPECT_TRUE(exportToChosenFile(sampleResults(), nullptr));
-    EXPECT_TRUE(none.requests.isEmpty());
+    ASSERT_EQ(again.requests.size(), 1);
+    EXPECT_TRUE(again.requests.at(0).text.contains(completed));
+}
+
+TEST(ExportToFile, AnExistingFileOfTheTypedNameIsNeitherAskedAboutNorTouched)
+{
+    QTemporaryDir folder;
+    writeFile(folder.filePath("null"), "old");
+    ScriptedFileChooser chooser(ChosenFile{folder.filePath("null"), 2});
+    {
+        MessageRecorder none;
+        EXPECT_TRUE(exportToChosenFile(sampleResults(), nullptr));
+        EXPECT_TRUE(none.requests.isEmpty());
+    }
+    EXPECT_EQ(contents(folder.filePath("null")), "old");
+    EXPECT_TRUE(contents(folder.filePath("null.csv")).startsWith("\"Refrigerant\";"));
+
+    // Once "null.csv" exists too, the one question is about it.
+    MessageRecorder no(MessageAnswer::No);
+    EXPECT_FALSE(exportToChosenFile(sampleResults(), nullptr));
+    ASSERT_EQ(no.requests.size(), 1);
+    EXPECT_TRUE(no.requests.at(0).text.contains(folder.filePath("null.csv")));
+    EXPECT_EQ(contents(folder.filePath("null")), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"null", "null.csv"}));
 }
 
 TEST(ExportToFile, APlaceThatCannotBeWrittenIsTold)

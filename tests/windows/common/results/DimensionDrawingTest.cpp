@@ -15,7 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <atomic>
 #include <chrono>
+#include <clocale>
+#include <string>
 
 namespace {
 
@@ -25,7 +30,11 @@ enum Function : quint16 {
     SaveDC = 0x001E,
     SetBkMode = 0x0102,
     RestoreDC = 0x0127,
+    SelectObject = 0x012D,
+    DeleteObject = 0x01F0,
     LineTo = 0x0213,
+    CreateBrushIndirect = 0x02FC,
+    Polygon = 0x0324,
     Polyline = 0x0325,
     StretchDib = 0x0F43,
 };
@@ -75,6 +84,28 @@ QByteArray stretchedBitmap(qint32 width, qint32 height, quint16 bits, quint32 co
     MetafileWriter writer = picture();
     writer.record(StretchDib, parameters);
     return writer.finish(1440, 720, 1440);
+}
+
+// A sheet of the samples' size, 6 x 4.2 inch (576 x 403 pixels), with `count` black filled
+// polygons of `points` points each, scattered over its width and height divided by `spread`.
+QByteArray filledPolygons(int count, int points, int spread)
+{
+    constexpr qint16 Width = 8640;
+    constexpr qint16 Height = 6048;
+    MetafileWriter writer;
+    writer.frameAndLine(Width, Height, 1000);
+    writer.record(DeleteObject, {0}).record(CreateBrushIndirect, {0, 0, 0, 0}).record(SelectObject, {0});
+    QRandomGenerator generator(42);
+    for (int p = 0; p < count; ++p) {
+        QByteArray parameters;
+        MetafileWriter::word(parameters, quint16(points));
+        for (int i = 0; i < points; ++i) {
+            MetafileWriter::word(parameters, quint16(generator.bounded(Width / spread)));
+            MetafileWriter::word(parameters, quint16(generator.bounded(Height / spread)));
+        }
+        writer.record(Polygon, parameters);
+    }
+    return writer.finish(Width, Height, 1440);
 }
 
 QImage onWhite(const QImage& picture)
@@ -204,6 +235,57 @@ TEST(DimensionDrawing, PlayingStopsAtItsTimeAndOutputBounds)
     EXPECT_FALSE(DimensionDrawing::fromBytes(wordy).isReadable());
 }
 
+// Few records that read quickly can still take the rasteriser minutes: each polygon's edges
+// cross the whole picture. Such a drawing reads, and its picture is refused at once.
+TEST(DimensionDrawing, APictureThatWouldTakeTooLongIsRefused)
+{
+    const QByteArray hostile = filledPolygons(40, 2000, 1);
+    ASSERT_EQ(MetafilePrescan::check(hostile), Finding::Playable);
+    const DimensionDrawing drawing = DimensionDrawing::fromBytes(hostile);
+    ASSERT_TRUE(drawing.isReadable());
+    ASSERT_EQ(drawing.naturalSize(), QSize(576, 403));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(drawing.picture(drawing.naturalSize()).isNull());
+    EXPECT_LT(clock.elapsed(), DimensionDrawing::MaximumDrawTime.count()); // not the minutes it would take
+}
+
+// Drawings read and drawn as before within the bounds; past the time or once cancelled,
+// no picture.
+TEST(DimensionDrawing, DrawingStopsAtItsTimeOrWhenCancelled)
+{
+    const DimensionDrawing drawing = DimensionDrawing::fromBytes(filledPolygons(20, 50, 4));
+    ASSERT_TRUE(drawing.isReadable());
+    const QSize size = drawing.naturalSize();
+    EXPECT_FALSE(drawing.picture(size).isNull());
+    EXPECT_TRUE(drawing.picture(size, std::chrono::milliseconds(0)).isNull());
+
+    const std::atomic<bool> cancelled{true};
+    EXPECT_TRUE(drawing.picture(size, DimensionDrawing::MaximumDrawTime, &cancelled).isNull());
+    EXPECT_FALSE(DimensionDrawing::fromBytes(standardPicture(), DimensionDrawing::MaximumPlayTime, &cancelled).isReadable());
+}
+
+// libwmf writes the SVG's numbers with the C library, whose decimal separator follows the
+// process's locale; the drawing must not change with it.
+TEST(DimensionDrawing, TheProcesssLocaleDoesNotChangeTheDrawing)
+{
+    struct ProcessLocaleKept {
+        const std::string before = std::setlocale(LC_ALL, nullptr);
+        ~ProcessLocaleKept() { std::setlocale(LC_ALL, before.c_str()); }
+    } kept;
+    const QByteArray bytes = filledPolygons(3, 40, 2);
+    std::setlocale(LC_ALL, "C");
+    const DimensionDrawing inC = DimensionDrawing::fromBytes(bytes);
+    ASSERT_TRUE(inC.isReadable());
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the locale de_DE.UTF-8 is missing: install the package locales-all";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    const DimensionDrawing inGerman = DimensionDrawing::fromBytes(bytes);
+    ASSERT_TRUE(inGerman.isReadable());
+    EXPECT_EQ(inGerman.svg(), inC.svg());
+    EXPECT_EQ(inGerman.picture(inGerman.naturalSize()), inC.picture(inC.naturalSize()));
+}
+
 class DimensionViewTest : public ::testing::Test
 {
 protected:
@@ -305,6 +387,31 @@ TEST_F(DimensionViewTest, ChangingOrClosingWhileADrawingLoadsIsSafe)
     closing->showDrawing(file("U.wmf"), QStringLiteral("Unreadable drawing:"));
     delete closing;
     ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    QCoreApplication::processEvents();
+}
+
+// A drawing that cannot be drawn within its bounds is told as one that cannot be read.
+TEST_F(DimensionViewTest, APictureRefusedShowsTheNote)
+{
+    write(file("H.wmf"), filledPolygons(40, 2000, 1));
+    view.showDrawing(file("H.wmf"), QStringLiteral("Unreadable drawing:"));
+    ASSERT_TRUE(drawingSettled(view));
+    EXPECT_FALSE(view.hasPicture());
+    EXPECT_EQ(view.note(), "Unreadable drawing: H.wmf");
+}
+
+// The program's end waits for the work in Qt's thread pool: a pane that goes away while its
+// drawing is read or drawn cancels it, so the pool empties instead of drawing on unseen.
+TEST_F(DimensionViewTest, APaneThatGoesAwayCancelsItsDrawing)
+{
+    // Polygons each within the bounds, which drawn to the end would take far longer than the bound.
+    write(file("V.wmf"), filledPolygons(400, 100, 2));
+    auto* closing = new DimensionView(QStringLiteral("picDimension"));
+    closing->resize(800, 600);
+    closing->showDrawing(file("V.wmf"), QStringLiteral("Unreadable drawing:"));
+    QTest::qWait(200);
+    delete closing;
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
     QCoreApplication::processEvents();
 }
 
