@@ -56,6 +56,9 @@ void MDIMain::enableToolbarButton(const QString& key, bool enabled)
 {
     if (QAction* button = toolbarButton(key))
         button->setEnabled(enabled);
+    // The Tools menu's export runs what the button's items run: the two are on and off together.
+    if (sameName(key, QStringLiteral("export")))
+        enableMenuItem(QStringLiteral("mnu_tools_export"), enabled);
 }
 
 bool MDIMain::frameResizeValue() const

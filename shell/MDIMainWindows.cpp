@@ -88,7 +88,7 @@ void MDIMain::OpenForms()
     setFrameResizeValue(false);
     enableGroupBy(false);
     enableMeasureUnits(false);
-    for (const char* name : {"mnu_file_print", "mnu_file_printpreview", "mnu_tools_export", "mnu_tools_copytoclipboard"})
+    for (const char* name : {"mnu_file_print", "mnu_file_printpreview", "mnu_tools_copytoclipboard"})
         enableMenuItem(QString::fromLatin1(name), false);
 }
 

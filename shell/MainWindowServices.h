@@ -16,7 +16,8 @@ public:
     virtual void removeTab(const QString& key) = 0;
     virtual void OpenForms() = 0;
 
-    // A button of either tool bar by its key (case ignored); no such button: nothing.
+    // A button of either tool bar by its key (case ignored); no such button: nothing. The Tools
+    // menu's export item follows the "export" button.
     virtual void enableToolbarButton(const QString& key, bool enabled) = 0;
     // The "frameresize" button's Value; setting it runs no click.
     virtual bool frameResizeValue() const = 0;

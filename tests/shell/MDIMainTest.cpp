@@ -162,12 +162,17 @@ TEST_F(MDIMainTest, CommandsFollowTheOpenWindows)
     main->OpenSelectionWindow(SelectionWindow::Standard);
     for (const char* key : {"print", "printpreview", "copytoclipboard", "export", "frameresize", "frecciaup", "frecciadown"})
         main->enableToolbarButton(key, true);
-    for (const char* name : {"mnu_file_print", "mnu_file_printpreview", "mnu_tools_export", "mnu_tools_copytoclipboard"})
+    // The Tools menu's export follows the export button.
+    for (const char* name : {"mnu_file_print", "mnu_file_printpreview", "mnu_tools_copytoclipboard"})
         main->enableMenuItem(name, true);
     main->enableGroupBy(true);
     main->enableMeasureUnits(true);
     main->setFrameResizeValue(true);
     check(OneWindow, "with a window that has results");
+    main->enableToolbarButton("export", false);
+    EXPECT_FALSE(main->menuItem("mnu_tools_export")->isEnabled());
+    main->enableToolbarButton("EXPORT", true);
+    EXPECT_TRUE(main->menuItem("mnu_tools_export")->isEnabled());
 
     window("Selection1")->Quit();
     settle();

@@ -96,8 +96,6 @@ SelectionWindowPolicy inverterSelectionPolicy()
     policy.helpOnFocus = false;
     policy.retranslateStepCapacity = false;
     policy.writeUnitOnActivate = false;
-    policy.modelsChangeClosesResults = true;
-    policy.ecoOffKeepsResults = false;
     policy.superheat = standardSuperheatBounds();
     policy.redCellText = QString();
     policy.replaceVI = true;

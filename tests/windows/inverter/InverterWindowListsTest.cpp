@@ -3,25 +3,23 @@
 #include "controls/Splitter.h"
 #include "windows/standard/frmSelection.h"
 
-TEST_F(InverterWindowTest, KeyChangesClearShownResultsAsEachWindowHasIt)
+TEST_F(InverterWindowTest, AnotherListChoiceClearsShownResultsInBothWindows)
 {
-    // A change of models or an economizer switched off clears the inverter window's results
-    // and keeps the standard window's.
+    // Results calculated for other models or another economizer mode belong to no input shown.
     struct Case
     {
         const char* what;
         const char* list;
         const char* from;
         const char* to;
-        bool inverterClears;
-        bool standardClears;
+        bool clears;
     };
     const Case cases[] = {
-        {"other models", "lstModels", "*", nullptr, true, false}, // the list's first model
-        {"the same models", "lstModels", "*", "*", false, false},
-        {"economizer off", "cmbEco", "1", "0", true, false},
-        {"economizer on", "cmbEco", "0", "1", true, true},
-        {"the same economizer", "cmbEco", "1", "1", false, false},
+        {"other models", "lstModels", "*", nullptr, true}, // the list's first model
+        {"the same models", "lstModels", "*", "*", false},
+        {"economizer off", "cmbEco", "1", "0", true},
+        {"economizer on", "cmbEco", "0", "1", true},
+        {"the same economizer", "cmbEco", "1", "1", false},
     };
     for (const Case& c : cases) {
         for (const bool inverter : {true, false}) {
@@ -39,8 +37,7 @@ TEST_F(InverterWindowTest, KeyChangesClearShownResultsAsEachWindowHasIt)
             showResults(*window, 2, true);
             const QString to = c.to ? QString::fromLatin1(c.to) : list->Tag1().section(';', 1, 1).section('|', 0, 0);
             choose(*window, list->Name(), to);
-            EXPECT_EQ(window->Splitter2()->isHidden(), inverter ? c.inverterClears : c.standardClears)
-                << c.what << (inverter ? " (inverter)" : " (standard)");
+            EXPECT_EQ(window->Splitter2()->isHidden(), c.clears) << c.what << (inverter ? " (inverter)" : " (standard)");
         }
     }
 }

@@ -151,8 +151,8 @@ TEST_F(CalculateTest, ResultsShowTheFirstTabWithTheFocusInTheList)
     EXPECT_EQ(window->focusWidget(), window->lvCps());
     EXPECT_EQ(window->lvCps()->columnWidth(0), 120); // 1800 twips
     EXPECT_EQ(window->lvSupport.size(), static_cast<size_t>(window->Selection->Count()));
-    for (const char* call : {"enableToolbarButton(frecciaup,1)", "enableToolbarButton(export,1)",
-                             "enableMenuItem(mnu_tools_export,1)", "enableGroupBy(1)", "checkMenuItem(mnu_cpspopup_messages,1)"})
+    for (const char* call : {"enableToolbarButton(frecciaup,1)", "enableToolbarButton(export,1)", "enableGroupBy(1)",
+                             "checkMenuItem(mnu_cpspopup_messages,1)"})
         EXPECT_TRUE(services.calls.contains(QString::fromLatin1(call))) << call;
 }
 
@@ -166,7 +166,7 @@ TEST_F(CalculateTest, NothingFoundTellsTheUserAndDisablesTheResultCommands)
     EXPECT_EQ(messages.requests[0].text, oApplication().DictionaryRead(QStringLiteral("messages.message22")));
     EXPECT_EQ(messages.requests[0].icon, MessageIcon::Information);
     EXPECT_EQ(services.calls, (QStringList{
-        "enableToolbarButton(export,0)", "enableMenuItem(mnu_tools_export,0)", "enableMenuItem(mnu_tools_copytoclipboard,0)",
+        "enableToolbarButton(export,0)", "enableMenuItem(mnu_tools_copytoclipboard,0)",
         "enableToolbarButton(frecciaup,0)", "enableToolbarButton(frecciadown,0)", "enableToolbarButton(export,0)",
         "enableToolbarButton(copytoclipboard,0)", "enableGroupBy(0)", "enableToolbarButton(print,0)",
         "enableToolbarButton(printpreview,0)", "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)"}));

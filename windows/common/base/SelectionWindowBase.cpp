@@ -189,8 +189,8 @@ void SelectionWindowBase::previewKey(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyPress) {
         AdvanceText* input = KeyCodes::typedCharacter(*key) != 0 ? activeInput() : nullptr;
-        if (input && input->parentWidget() == picInput_ && resultsShown())
-            closesplitter34();
+        if (input && input->parentWidget() == picInput_)
+            inputEdited(*input);
     } else if (key->key() == Qt::Key_F5 && !key->isAutoRepeat()) {
         lnkCalculate_Click();
     }

@@ -208,7 +208,7 @@ private:
     // Lists and options (SelectionWindowBaseLists.cpp).
     void lstRefrigerants_KeyChange(const QString& Key, const QString& OldKey);
     void lstSeries_KeyChange(const QString& Key, const QString& OldKey);
-    void optionKeyChange(AdvanceText& option, const QString& Key, const QString& OldKey);
+    void modeKeyChange(AdvanceText& mode, const QString& Key);
     void ctlCombo_KeysSelect(const QString& Keys, const QString& Descriptions);
     void ctlCombo_LostFocus();
     void placeDropDown(AdvanceText& field, Container& container);
@@ -255,6 +255,14 @@ private:
     // The unit of the evaporating and condensing temperatures in the window's unit system.
     QString temperatureUnit() const;
     QWidget* detailPanel(const QString& name) const;
+
+    // The help an input shows when it gets the focus (the oil-cooling value's under an empty
+    // caption, in both windows).
+    void showHelpOf(AdvanceText& input);
+    // The user changed an input (typed, pasted, cut, deleted, undid, stepped it with the wheel or
+    // chose another entry of its list): results shown were calculated for other inputs, so they
+    // go, and the help pane shows that input's help. The program's own writes are no such change.
+    void inputEdited(AdvanceText& input);
 
     // Conditions (SelectionWindowBaseConditions.cpp).
     void conditionGotFocus(AdvanceText& field);

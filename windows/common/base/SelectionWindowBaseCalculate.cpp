@@ -172,7 +172,6 @@ void SelectionWindowBase::showResults()
     TabStrip_Click();
     for (const char* key : {"frecciaup", "frecciadown", "export"})
         services_.enableToolbarButton(QString::fromLatin1(key), true);
-    services_.enableMenuItem(QStringLiteral("mnu_tools_export"), true);
     services_.enableGroupBy(true);
     lvCps_->setFocus();
     selectDetailTab(QStringLiteral("messages"));
@@ -180,7 +179,6 @@ void SelectionWindowBase::showResults()
 
 void SelectionWindowBase::disableResultCommands()
 {
-    services_.enableMenuItem(QStringLiteral("mnu_tools_export"), false);
     services_.enableMenuItem(QStringLiteral("mnu_tools_copytoclipboard"), false);
     for (const char* key : {"frecciaup", "frecciadown", "export", "copytoclipboard"})
         services_.enableToolbarButton(QString::fromLatin1(key), false);

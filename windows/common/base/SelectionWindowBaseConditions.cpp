@@ -191,8 +191,7 @@ void SelectionWindowBase::setTabStops(const QString& entered)
 
 void SelectionWindowBase::conditionGotFocus(AdvanceText& input)
 {
-    if (policy_.helpOnFocus)
-        VisualizeHelp(input);
+    showHelpOf(input);
     setTabStops(input.Name());
 }
 
@@ -211,24 +210,17 @@ void SelectionWindowBase::connectConditions()
         connect(subcooling, &AdvanceText::Validate, this, [this](bool&) {
             setValue(QStringLiteral("txtSC"), std::fabs(value(QStringLiteral("txtSC"))));
         });
-    if (AdvanceText* superheat = field(QStringLiteral("txtSH"))) {
-        connect(superheat, &AdvanceText::GotFocus, this, [this, superheat] {
-            if (policy_.helpOnFocus)
-                VisualizeHelp(*superheat);
-        });
-        connect(superheat, &AdvanceText::LostFocus, this, [this] { gestioneSH(true); });
+    for (const char* name : {"txtSH", "txtEco", "txtOilCooling"}) {
+        if (AdvanceText* input = field(QString::fromLatin1(name)))
+            connect(input, &AdvanceText::GotFocus, this, [this, input] { showHelpOf(*input); });
     }
+    if (AdvanceText* superheat = field(QStringLiteral("txtSH")))
+        connect(superheat, &AdvanceText::LostFocus, this, [this] { gestioneSH(true); });
     if (AdvanceText* economizer = field(QStringLiteral("txtEco"))) {
-        connect(economizer, &AdvanceText::GotFocus, this, [this, economizer] {
-            if (policy_.helpOnFocus)
-                VisualizeHelp(*economizer);
-        });
         connect(economizer, &AdvanceText::Validate, this, [this](bool&) {
             const double typed = value(QStringLiteral("txtEco"));
             const int mode = keyNumber(field(QStringLiteral("cmbEco"))->Key());
             setValue(QStringLiteral("txtEco"), (mode == 1 || mode == 2) && typed < 0 ? -typed : typed);
         });
     }
-    if (AdvanceText* oilCooling = field(QStringLiteral("txtOilCooling")))
-        connect(oilCooling, &AdvanceText::GotFocus, this, [this, oilCooling] { VisualizzaHelp(oilCooling->Help(), QString()); });
 }

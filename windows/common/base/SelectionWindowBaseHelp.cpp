@@ -120,6 +120,23 @@ void SelectionWindowBase::VisualizzaHelp(const QString& value, const QString& fi
     RtfReader::setRtfText(*rtfHelp_, value);
 }
 
+void SelectionWindowBase::showHelpOf(AdvanceText& input)
+{
+    if (input.Name().compare(QLatin1String("txtOilCooling"), Qt::CaseInsensitive) == 0)
+        VisualizzaHelp(input.Help(), QString());
+    else if (policy_.helpOnFocus)
+        VisualizeHelp(input);
+}
+
+void SelectionWindowBase::inputEdited(AdvanceText& input)
+{
+    if (!resultsShown())
+        return;
+    closesplitter34();
+    // The input got the focus while the results were shown, when the pane had no room for its help.
+    showHelpOf(input);
+}
+
 void SelectionWindowBase::closesplitter34()
 {
     lvCps_->clear();

@@ -11,9 +11,8 @@
 
 namespace {
 
-const QStringList OptionLists = {QStringLiteral("cmbSh"),         QStringLiteral("cmbEco"),          QStringLiteral("cmbStepCapacity"),
-                                 QStringLiteral("cmbOilCooling"), QStringLiteral("cmbMotorVoltage"), QStringLiteral("cmbMotorSize"),
-                                 QStringLiteral("cmbMotorRPM")};
+// The option lists whose key says how the value field beside them is read.
+const QStringList ModeLists = {QStringLiteral("cmbSh"), QStringLiteral("cmbEco"), QStringLiteral("cmbOilCooling")};
 
 // The value field beside a mode list, which shows the list's unit caption.
 QString companionOf(const QString& list)
@@ -33,6 +32,8 @@ QString companionOf(const QString& list)
 void SelectionWindowBase::connectInputs()
 {
     for (AdvanceText* input : inputs_) {
+        // Every edit of the user reaches it (a list's text box is read-only); the program's own writes do not.
+        connect(input, &AdvanceText::TextChange, this, [this, input] { inputEdited(*input); });
         if (!input->Locked())
             continue;
         const QString lower = input->Name().toLower();
@@ -44,34 +45,23 @@ void SelectionWindowBase::connectInputs()
                 ShowComboList(*input, *picInput_);
         });
         if (!models)
-            connect(input, &AdvanceText::GotFocus, this, [this, input] {
-                if (policy_.helpOnFocus)
-                    VisualizeHelp(*input);
-            });
+            connect(input, &AdvanceText::GotFocus, this, [this, input] { showHelpOf(*input); });
     }
     if (AdvanceText* refrigerants = field(QStringLiteral("lstRefrigerants")))
         connect(refrigerants, &AdvanceText::KeyChange, this,
                 [this](QString& Key, QString& OldKey) { lstRefrigerants_KeyChange(Key, OldKey); });
-    if (AdvanceText* models = field(QStringLiteral("lstModels")))
-        connect(models, &AdvanceText::KeyChange, this, [this](QString& Key, QString& OldKey) {
-            if (policy_.modelsChangeClosesResults && Key != OldKey && resultsShown())
-                closesplitter34();
-        });
     if (AdvanceText* series = field(QStringLiteral("lstSeries")))
         connect(series, &AdvanceText::KeyChange, this, [this](QString& Key, QString& OldKey) { lstSeries_KeyChange(Key, OldKey); });
-    for (const QString& name : OptionLists) {
-        AdvanceText* option = field(name);
-        if (!option)
+    for (const QString& name : ModeLists) {
+        AdvanceText* mode = field(name);
+        if (!mode)
             continue;
-        if (name != QLatin1String("cmbStepCapacity"))
-            connect(option, &AdvanceText::KeyChange, this,
-                    [this, option](QString& Key, QString& OldKey) { optionKeyChange(*option, Key, OldKey); });
+        connect(mode, &AdvanceText::KeyChange, this, [this, mode](QString& Key, QString&) { modeKeyChange(*mode, Key); });
         const QString companion = companionOf(name);
-        if (!companion.isEmpty())
-            connect(option, &AdvanceText::UnitCaptionTextChange, this, [this, companion](QString& UnitCaptiontext) {
-                if (AdvanceText* value = field(companion))
-                    value->setUnitCaptionText(UnitCaptiontext);
-            });
+        connect(mode, &AdvanceText::UnitCaptionTextChange, this, [this, companion](QString& UnitCaptiontext) {
+            if (AdvanceText* value = field(companion))
+                value->setUnitCaptionText(UnitCaptiontext);
+        });
     }
     connect(ctlCombo_, &ctlCombo::KeysSelect, this,
             [this](QString& Keys, QString& Descriptions) { ctlCombo_KeysSelect(Keys, Descriptions); });
@@ -128,8 +118,6 @@ void SelectionWindowBase::lstRefrigerants_KeyChange(const QString& Key, const QS
 {
     if (Key == OldKey)
         return;
-    if (resultsShown())
-        closesplitter34();
     AdvanceText* refrigerants = field(QStringLiteral("lstRefrigerants"));
     refrigerants->setTextValue(GetKeyValue(Key, refrigerants->Tag1()));
     PopulateInputObject(2);
@@ -161,34 +149,24 @@ void SelectionWindowBase::lstSeries_KeyChange(const QString& Key, const QString&
 {
     if (Key == OldKey)
         return;
-    if (resultsShown())
-        closesplitter34();
     ApplySeriesRules();
     PopulateInputObject(3);
 }
 
-void SelectionWindowBase::optionKeyChange(AdvanceText& option, const QString& Key, const QString& OldKey)
+void SelectionWindowBase::modeKeyChange(AdvanceText& mode, const QString& Key)
 {
-    const QString name = option.Name().toLower();
-    const bool changed = Key != OldKey;
+    const QString name = mode.Name().toLower();
     if (name == QLatin1String("cmbeco")) {
         // The same key again re-applies the value field, its caption and the layout.
-        const bool on = keyNumber(Key) != 0;
-        if (changed && resultsShown() && (on || !policy_.ecoOffKeepsResults))
-            closesplitter34();
         AdvanceText* economizer = field(QStringLiteral("txtEco"));
-        if (on) {
+        if (keyNumber(Key) != 0) {
             economizer->show();
             MeasureUnits(measureUnit_, false);
         } else {
             economizer->hide();
         }
         PicInput_Resize();
-        return;
-    }
-    if (changed && resultsShown())
-        closesplitter34();
-    if (name == QLatin1String("cmbsh")) {
+    } else if (name == QLatin1String("cmbsh")) {
         PicInput_Resize();
         MeasureUnits(measureUnit_, false);
         gestioneSH(false);
@@ -249,6 +227,9 @@ void SelectionWindowBase::ctlCombo_KeysSelect(const QString& Keys, const QString
         return;
     // A commit with nothing chosen is no choice: the field keeps its key.
     if (!Keys.isEmpty()) {
+        // Before the choice's own handling, which refills the lists and fields beneath it.
+        if (Keys != target->Key())
+            inputEdited(*target);
         // A choice reads the catalogue (the next lists, the refrigerant's properties): a fault
         // there is told, and the list closes as after any choice.
         runTellingFaults([&] {

@@ -128,6 +128,9 @@ void SelectionWindowBase::WheelMoved(qint32 value)
     const bool tenth = tenthSteps.contains(name);
     if ((!tenth && !wholeSteps.contains(name)) || input->Locked())
         return;
+    // Less than a notch steps nothing.
+    if (value != 0)
+        inputEdited(*input);
     const double stepped = this->value(input->Name()) + (tenth ? value / 10.0 : static_cast<double>(value));
     input->setTextValue(stepped);
     if (name == QLatin1String("txtsh"))

@@ -48,8 +48,6 @@ struct SelectionWindowPolicy {
     bool helpOnFocus = true;                  // a field getting the focus shows its help
     bool retranslateStepCapacity = true;      // translation re-reads the capacity step's list
     bool writeUnitOnActivate = true;          // activation writes the unit system to the main window
-    bool modelsChangeClosesResults = false;   // another choice of models clears the results shown
-    bool ecoOffKeepsResults = true;           // switching the economizer off keeps the results shown
     std::vector<SuperheatBounds> superheat;
     QString redCellText = QStringLiteral("  ");    // the result cells of a row in error
     bool replaceVI = false;                   // technical data fill "@cps.VI"
