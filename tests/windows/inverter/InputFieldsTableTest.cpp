@@ -357,22 +357,45 @@ TEST_F(InputFieldsTableTest, ARefusalSpeaksTheWindowsLanguage)
 
 TEST_F(InputFieldsTableTest, ARefusedOutOfRangeValueIsTheOneLaterMessagesTell)
 {
-    for (const WindowCase& c : {WindowCase{SelectionWindow::Standard, "R134A", "KVT-A"},
-                                WindowCase{SelectionWindow::Inverter, "R134A", "PQM-GB"}}) {
-        SelectionWindowBase& window = openWindow(c.kind, c.refrigerant, c.series);
+    // The field's range puts its bound in place of the value; a click on the main window's unit
+    // list shows it. R134a cannot have 376 °C, which the refusal of the switch tells; propane can
+    // have -187 °C, so its switch goes through with the value the field shows.
+    const struct
+    {
+        WindowCase window;
+        const char* entry;
+        const char* rangeRefusal;
+        double held;
+        const char* switchRefusal; // nullptr: the switch goes through
+    } cases[] = {
+        {{SelectionWindow::Standard, "R134A", "KVT-A"}, "1e308", "Error...\r\nValue (Min= -187 Max= 376)", 376,
+         "Evap. dew 376 °C is above the critical temperature of R134A, "},
+        {{SelectionWindow::Inverter, "R134A", "PQM-GB"}, "1e308", "Error...\r\nValue (Min= -187 Max= 376)", 376,
+         "Evap. dew 376 °C is above the critical temperature of R134A, "},
+        {{SelectionWindow::Standard, "R290", "DNR-H"}, "-1e308", "Error...\r\nValue (Min= -187 Max= 376)", -187, nullptr},
+        {{SelectionWindow::Inverter, "R290", "PQM-GB"}, "-1e308", "Error...\r\nValue (Min= -187 Max= 376)", -187, nullptr},
+    };
+    for (const auto& c : cases) {
+        SelectionWindowBase& window = openWindow(c.window.kind, c.window.refrigerant, c.window.series);
         AdvanceText& dew = *window.field(QStringLiteral("txtTED"));
-        // The field's range puts its bound in place of the value.
-        EXPECT_EQ(refusalOfF5(window, "txtTED", "1e308"), "Error...\r\nValue (Min= -187 Max= 376)");
-        // A click on the main window's unit list: the field shows its value, and the refusal of
-        // the switch tells that value.
+        EXPECT_EQ(refusalOfF5(window, "txtTED", c.entry), c.rangeRefusal);
         const qsizetype told = messages.requests.size();
         pickUnits(QStringLiteral("English"));
-        ASSERT_EQ(messages.requests.size(), told + 1);
-        const QString refusal = messages.requests.back().text;
-        EXPECT_TRUE(refusal.startsWith(QString::fromUtf8("Evap. dew 376 °C is above the critical temperature of R134A, ")))
-            << refusal.toStdString();
-        EXPECT_EQ(readFieldNumber(dew.TextText()), 376.0) << dew.TextText().toStdString();
-        EXPECT_EQ(window.MeasureUnit(), 0);
+        if (c.switchRefusal) {
+            ASSERT_EQ(messages.requests.size(), told + 1);
+            const QString refusal = messages.requests.back().text;
+            EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(c.switchRefusal))) << refusal.toStdString();
+            EXPECT_EQ(window.MeasureUnit(), 0);
+            EXPECT_EQ(readFieldNumber(dew.TextText()), c.held) << dew.TextText().toStdString();
+        } else {
+            EXPECT_EQ(messages.requests.size(), told) << messages.requests.back().text.toStdString();
+            EXPECT_EQ(window.MeasureUnit(), 1);
+            const std::optional<double> shownDew = readFieldNumber(dew.TextText());
+            ASSERT_TRUE(shownDew.has_value()) << dew.TextText().toStdString();
+            EXPECT_NEAR(*shownDew, c.held * 1.8 + 32, 0.005);
+            EXPECT_TRUE(readFieldNumber(window.field(QStringLiteral("txtPE"))->TextText()).has_value());
+            pickUnits(QStringLiteral("SI"));
+        }
         enter(dew, Entry{"2"});
         QTest::keyClick(dew.textBox(), Qt::Key_Tab);
     }
