@@ -695,3 +695,34 @@ INSERT INTO tDictionary (fLanguageID, fVariableName, fText) VALUES
   ('de-DE', 'report.lblwarning.caption', 'ACHTUNG'),
   ('de-DE', 'report.lblwarning2.caption', 'ACHTUNG: bitte die Meldungen im Programm Quendrix beachten'),
   ('de-DE', 'report.lbladdress.caption', 'Holmvak - www.holmvak.example - info@holmvak.example');
+
+-- The selection windows' refusals of an input value: {0} is the field as shown (caption, value
+-- and unit), {1} the refrigerant or a lower bound, {2} the limit or an upper bound, with units.
+INSERT INTO tDictionary (fLanguageID, fVariableName, fText) VALUES
+  ('en-EN', 'frmselection.refusal.notanumber', '{0}: "{1}" is not a number.'),
+  ('en-EN', 'frmselection.refusal.outsiderange', '{0} is outside the range {1} to {2}.'),
+  ('en-EN', 'frmselection.refusal.nosiunits', '{0} cannot be converted to SI units.'),
+  ('en-EN', 'frmselection.refusal.noenglishunits', '{0} cannot be converted to English units.'),
+  ('en-EN', 'frmselection.refusal.abovecriticaltemperature', '{0} is above the critical temperature of {1}, {2}.'),
+  ('en-EN', 'frmselection.refusal.belowlowesttemperature', '{0} is below the lowest temperature of {1}, {2}.'),
+  ('en-EN', 'frmselection.refusal.abovecriticalpressure', '{0} is above the critical pressure of {1}, {2}.'),
+  ('en-EN', 'frmselection.refusal.belowlowestpressure', '{0} is below the lowest pressure of {1}, {2}.'),
+  ('en-EN', 'frmselection.refusal.notevaluated', '{0} cannot be evaluated for {1}.'),
+  ('it-IT', 'frmselection.refusal.notanumber', '{0}: "{1}" non è un numero.'),
+  ('it-IT', 'frmselection.refusal.outsiderange', '{0} è fuori dall''intervallo da {1} a {2}.'),
+  ('it-IT', 'frmselection.refusal.nosiunits', '{0} non può essere convertito in unità SI.'),
+  ('it-IT', 'frmselection.refusal.noenglishunits', '{0} non può essere convertito in unità anglosassoni.'),
+  ('it-IT', 'frmselection.refusal.abovecriticaltemperature', '{0} è superiore alla temperatura critica di {1}, {2}.'),
+  ('it-IT', 'frmselection.refusal.belowlowesttemperature', '{0} è inferiore alla temperatura minima di {1}, {2}.'),
+  ('it-IT', 'frmselection.refusal.abovecriticalpressure', '{0} è superiore alla pressione critica di {1}, {2}.'),
+  ('it-IT', 'frmselection.refusal.belowlowestpressure', '{0} è inferiore alla pressione minima di {1}, {2}.'),
+  ('it-IT', 'frmselection.refusal.notevaluated', '{0} non può essere calcolato per {1}.'),
+  ('de-DE', 'frmselection.refusal.notanumber', '{0}: "{1}" ist keine Zahl.'),
+  ('de-DE', 'frmselection.refusal.outsiderange', '{0} liegt außerhalb des Bereichs von {1} bis {2}.'),
+  ('de-DE', 'frmselection.refusal.nosiunits', '{0} kann nicht in SI-Einheiten umgerechnet werden.'),
+  ('de-DE', 'frmselection.refusal.noenglishunits', '{0} kann nicht in englische Einheiten umgerechnet werden.'),
+  ('de-DE', 'frmselection.refusal.abovecriticaltemperature', '{0} liegt über der kritischen Temperatur von {1}, {2}.'),
+  ('de-DE', 'frmselection.refusal.belowlowesttemperature', '{0} liegt unter der tiefsten Temperatur von {1}, {2}.'),
+  ('de-DE', 'frmselection.refusal.abovecriticalpressure', '{0} liegt über dem kritischen Druck von {1}, {2}.'),
+  ('de-DE', 'frmselection.refusal.belowlowestpressure', '{0} liegt unter dem tiefsten Druck von {1}, {2}.'),
+  ('de-DE', 'frmselection.refusal.notevaluated', '{0} kann für {1} nicht berechnet werden.');

@@ -37,5 +37,5 @@ bool StepRunner::run(FaultRegime regime, const QString& step, const std::functio
 void StepRunner::reportFault(const QString& step, const QString& cause)
 {
     clsMessage& message = errors_.add(QStringLiteral("Error..."), QString(), {Variant(0)});
-    message.setDetail(step + QStringLiteral(": ") + cause);
+    message.setDetail(step.isEmpty() ? cause : step + QStringLiteral(": ") + cause);
 }

@@ -35,7 +35,7 @@ public:
     }
 
     // The fault message for a failure: key "Error...", empty format text, argument 0,
-    // and the detail "<step>: <cause>".
+    // and the detail "<step>: <cause>" (the cause alone without a step).
     void reportFault(const QString& step, const QString& cause);
 
 private:

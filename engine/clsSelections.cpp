@@ -8,6 +8,7 @@
 #include "engine/SelectionQuery.h"
 #include "engine/StepRunner.h"
 #include "engine/formTimeout.h"
+#include "model/CatalogueError.h"
 #include "model/InputError.h"
 #include "model/SHARED.h"
 #include "model/clsProjectConditions.h"
@@ -125,9 +126,12 @@ std::shared_ptr<clsCompressor> clsSelections::loadCompressor(clsDatabase& databa
             compressor->setSequence(sequence);
         if (compressor->Model().isEmpty())
             compressor->setModel(model);
-        // A fault in the user's input names that input rather than the loading step.
+        // A fault in the user's input names that input rather than the loading step; faulty
+        // catalogue data tell their compressor and place in a sentence of their own.
         const auto* input = dynamic_cast<const InputError*>(&failure);
-        StepRunner(compressor->Messages().Error()).reportFault(input ? input->input() : step, faultText(failure));
+        const bool catalogue = dynamic_cast<const CatalogueError*>(&failure) != nullptr;
+        StepRunner(compressor->Messages().Error())
+            .reportFault(input ? input->input() : catalogue ? QString() : step, faultText(failure));
         loadFailures_.insert(compressor.get());
     }
     return compressor;

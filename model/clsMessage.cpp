@@ -21,6 +21,9 @@ QString clsMessage::faultText() const
     if (name_.isEmpty() && detail_.isEmpty())
         return QString();
     QString text = oApplication().DictionaryRead(name_);
+    // The sentence introduces what failed: "Calculation error: <detail>".
+    if (!detail_.isEmpty() && text.endsWith(QLatin1Char('.')))
+        text.chop(1);
     if (text.isEmpty())
         text = name_;
     if (!detail_.isEmpty())

@@ -150,7 +150,10 @@ TEST_F(SelectionRun, FaultyCatalogueDataStayInTheListWithTheirFault)
     ASSERT_EQ(broken->Messages().Error().Count(), 1);
     const clsMessage& fault = broken->Messages().Error().Item(1);
     EXPECT_EQ(fault.Name(), "Error...");
-    EXPECT_TRUE(fault.Detail().startsWith("catalogue data: ")) << fault.Detail().toStdString();
+    // One sentence names the compressor and where its data are faulty.
+    EXPECT_TRUE(fault.Detail().startsWith("The catalogue data of compressor \"R134A\" / \"TSTX\" / \"BROKEN\" cannot be used: "))
+        << fault.Detail().toStdString();
+    EXPECT_EQ(fault.Description().count("catalogue data"), 1) << fault.Description().toStdString();
     EXPECT_EQ(broken->Variables().Count(), 0);
     EXPECT_EQ(broken->Key(), "R134A-TSTX-040-BROKEN"); // sorted by the same key as the others
     // The others are calculated.

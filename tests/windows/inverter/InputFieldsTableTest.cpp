@@ -108,6 +108,30 @@ protected:
                 item->trigger();
     }
 
+    // F5 with the focus in a field after an entry: the one message it gives.
+    QString refusalOfF5(SelectionWindowBase& window, const char* name, const char* text)
+    {
+        AdvanceText& input = *window.field(QString::fromLatin1(name));
+        enter(input, Entry{text});
+        const qsizetype told = messages.requests.size();
+        QTest::keyClick(input.textBox(), Qt::Key_F5);
+        EXPECT_EQ(messages.requests.size(), told + 1) << name << " <" << text << ">";
+        return messages.requests.size() > told ? messages.requests.back().text : QString();
+    }
+
+    // A refusal that ends with a limit: the sentence up to it, then a number between low and
+    // high, the unit and the full stop.
+    static void expectLimit(const QString& text, const QString& start, const QString& unit, double low, double high)
+    {
+        ASSERT_TRUE(text.startsWith(start)) << text.toStdString();
+        const QString end = ' ' + unit + '.';
+        ASSERT_TRUE(text.endsWith(end)) << text.toStdString();
+        const std::optional<double> limit = readFieldNumber(text.mid(start.size()).chopped(end.size()));
+        ASSERT_TRUE(limit.has_value()) << text.toStdString();
+        EXPECT_GE(*limit, low) << text.toStdString();
+        EXPECT_LE(*limit, high) << text.toStdString();
+    }
+
     // After a run, the fields, the engine's conditions and the report carry one value each.
     static void expectRunAsShown(SelectionWindowBase& window, const std::string& context)
     {
@@ -247,4 +271,132 @@ TEST_F(InputFieldsTableTest, InverterWindowCalculatesAndPrintsWhatItsFieldsShow)
 {
     SelectionWindowBase& window = openWindow(SelectionWindow::Inverter, "R134A", "PQM-GB");
     EXPECT_EQ(probeEveryField(window), 7);
+}
+
+// Both windows, with each kind of refrigerant: a condensing pressure above the critical point.
+struct WindowCase
+{
+    qint32 kind;
+    const char* refrigerant;
+    const char* series;
+};
+
+TEST_F(InputFieldsTableTest, APressureAboveTheCriticalPointIsToldAtThePressure)
+{
+    // R407C's evaporating side follows the condensing pressure; the refusal still names the
+    // pressure, and the limit is the library's critical pressure in the field's unit.
+    const struct
+    {
+        WindowCase window;
+        double lowest;
+        double highest;
+    } cases[] = {{{SelectionWindow::Standard, "R407C", "KVT-A"}, 45.5, 47.5},
+                 {{SelectionWindow::Inverter, "R407C", "PQM-GC"}, 45.5, 47.5},
+                 {{SelectionWindow::Standard, "R290", "DNR-H"}, 42, 42.6},
+                 {{SelectionWindow::Inverter, "R290", "PQM-GB"}, 42, 42.6}};
+    for (const auto& c : cases) {
+        SelectionWindowBase& window = openWindow(c.window.kind, c.window.refrigerant, c.window.series);
+        const QString text = refusalOfF5(window, "txtPC", "60");
+        expectLimit(text, QStringLiteral("Cond. pressure 60 bar abs is above the critical pressure of %1, ").arg(c.window.refrigerant),
+                    QStringLiteral("bar abs"), c.lowest, c.highest);
+        EXPECT_EQ(window.Selection, nullptr) << text.toStdString();
+    }
+}
+
+TEST_F(InputFieldsTableTest, ATemperatureAboveTheCriticalPointIsToldInTheWindowsUnit)
+{
+    // R134a: 101.06 °C, 213.9 °F.
+    for (const WindowCase& c : {WindowCase{SelectionWindow::Standard, "R134A", "KVT-A"},
+                                WindowCase{SelectionWindow::Inverter, "R134A", "PQM-GB"}}) {
+        SelectionWindowBase& window = openWindow(c.kind, c.refrigerant, c.series);
+        expectLimit(refusalOfF5(window, "txtTCD", "150"),
+                    QStringLiteral("Cond. dew 150 °C is above the critical temperature of R134A, "), QStringLiteral("°C"), 100.5, 101.1);
+        enter(*window.field(QStringLiteral("txtTCD")), Entry{"40"});
+        pickUnits(QStringLiteral("English"));
+        ASSERT_EQ(window.MeasureUnit(), 1);
+        expectLimit(refusalOfF5(window, "txtTCD", "300"),
+                    QStringLiteral("Cond. dew 300 °F is above the critical temperature of R134A, "), QStringLiteral("°F"), 212.9, 214);
+        enter(*window.field(QStringLiteral("txtTCD")), Entry{"104"});
+        pickUnits(QStringLiteral("SI"));
+    }
+}
+
+TEST_F(InputFieldsTableTest, ARefusalSpeaksTheWindowsLanguage)
+{
+    // A unit switch that a value cannot follow, in both windows and in Italian and German.
+    const struct
+    {
+        const char* language;
+        const char* text;
+    } languages[] = {{"it-IT", "Sottoraffredd. 1E+308 K non può essere convertito in unità anglosassoni."},
+                     {"de-DE", "Unterkühlung 1E+308 K kann nicht in englische Einheiten umgerechnet werden."}};
+    for (const WindowCase& c : {WindowCase{SelectionWindow::Standard, "R134A", "KVT-A"},
+                                WindowCase{SelectionWindow::Inverter, "R134A", "PQM-GB"}}) {
+        SelectionWindowBase& window = openWindow(c.kind, c.refrigerant, c.series);
+        for (const auto& language : languages) {
+            switchLanguage(QString::fromLatin1(language.language));
+            enter(*window.field(QStringLiteral("txtSC")), Entry{"1e308"});
+            const qsizetype told = messages.requests.size();
+            pickUnits(QStringLiteral("English"));
+            ASSERT_EQ(messages.requests.size(), told + 1);
+            EXPECT_EQ(messages.requests.back().text, QString::fromUtf8(language.text));
+            EXPECT_EQ(window.MeasureUnit(), 0);
+            enter(*window.field(QStringLiteral("txtSC")), Entry{"5"});
+        }
+        switchLanguage(QStringLiteral("en-EN"));
+    }
+    // An English window hands the engine SI values: a capacity in Tons whose kW overflow.
+    SelectionWindowBase& window = openWindow(SelectionWindow::Standard, "R134A", "KVT-A");
+    pickUnits(QStringLiteral("English"));
+    pick(window, "cmbEco", "2");
+    switchLanguage(QStringLiteral("de-DE"));
+    EXPECT_EQ(refusalOfF5(window, "txtEco", "1e308"),
+              QString::fromUtf8("Economizer 1E+308 Tons kann nicht in SI-Einheiten umgerechnet werden."));
+    switchLanguage(QStringLiteral("en-EN"));
+}
+
+TEST_F(InputFieldsTableTest, ARefusedOutOfRangeValueIsTheOneLaterMessagesTell)
+{
+    // The field's range puts its bound in place of the value; a click on the main window's unit
+    // list shows it. R134a cannot have 376 °C, which the refusal of the switch tells; propane can
+    // have -187 °C, so its switch goes through with the value the field shows.
+    const struct
+    {
+        WindowCase window;
+        const char* entry;
+        const char* rangeRefusal;
+        double held;
+        const char* switchRefusal; // nullptr: the switch goes through
+    } cases[] = {
+        {{SelectionWindow::Standard, "R134A", "KVT-A"}, "1e308", "Error...\r\nValue (Min= -187 Max= 376)", 376,
+         "Evap. dew 376 °C is above the critical temperature of R134A, "},
+        {{SelectionWindow::Inverter, "R134A", "PQM-GB"}, "1e308", "Error...\r\nValue (Min= -187 Max= 376)", 376,
+         "Evap. dew 376 °C is above the critical temperature of R134A, "},
+        {{SelectionWindow::Standard, "R290", "DNR-H"}, "-1e308", "Error...\r\nValue (Min= -187 Max= 376)", -187, nullptr},
+        {{SelectionWindow::Inverter, "R290", "PQM-GB"}, "-1e308", "Error...\r\nValue (Min= -187 Max= 376)", -187, nullptr},
+    };
+    for (const auto& c : cases) {
+        SelectionWindowBase& window = openWindow(c.window.kind, c.window.refrigerant, c.window.series);
+        AdvanceText& dew = *window.field(QStringLiteral("txtTED"));
+        EXPECT_EQ(refusalOfF5(window, "txtTED", c.entry), c.rangeRefusal);
+        const qsizetype told = messages.requests.size();
+        pickUnits(QStringLiteral("English"));
+        if (c.switchRefusal) {
+            ASSERT_EQ(messages.requests.size(), told + 1);
+            const QString refusal = messages.requests.back().text;
+            EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(c.switchRefusal))) << refusal.toStdString();
+            EXPECT_EQ(window.MeasureUnit(), 0);
+            EXPECT_EQ(readFieldNumber(dew.TextText()), c.held) << dew.TextText().toStdString();
+        } else {
+            EXPECT_EQ(messages.requests.size(), told) << messages.requests.back().text.toStdString();
+            EXPECT_EQ(window.MeasureUnit(), 1);
+            const std::optional<double> shownDew = readFieldNumber(dew.TextText());
+            ASSERT_TRUE(shownDew.has_value()) << dew.TextText().toStdString();
+            EXPECT_NEAR(*shownDew, c.held * 1.8 + 32, 0.005);
+            EXPECT_TRUE(readFieldNumber(window.field(QStringLiteral("txtPE"))->TextText()).has_value());
+            pickUnits(QStringLiteral("SI"));
+        }
+        enter(dew, Entry{"2"});
+        QTest::keyClick(dew.textBox(), Qt::Key_Tab);
+    }
 }

@@ -101,7 +101,7 @@ TEST_F(CalculateTest, AValueSIUnitsCannotHoldIsRefusedBeforeTheRunStarts)
     EXPECT_FALSE(progress.isLoaded());
     ASSERT_EQ(messages.requests.size(), 1);
     EXPECT_EQ(messages.requests[0].text,
-              window->field(QStringLiteral("cmbEco"))->CaptionText() + " 1E+308 cannot be converted to SI units.");
+              window->field(QStringLiteral("cmbEco"))->CaptionText() + " 1E+308 Tons cannot be converted to SI units.");
     EXPECT_TRUE(services.calls.filter(QStringLiteral("enableToolbarButton(export")).isEmpty());
 }
 

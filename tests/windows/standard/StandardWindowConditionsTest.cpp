@@ -195,10 +195,12 @@ TEST_F(StandardWindowTest, ASwitchThatAValueCannotFollowIsRefusedAndChangesNothi
         set(*window, name, kept);
     }
     ASSERT_EQ(messages.requests.size(), 2);
-    EXPECT_EQ(messages.requests[0].text,
-              window->field(QStringLiteral("txtSC"))->CaptionText() + " 1E+308 cannot be shown in English units.");
-    EXPECT_EQ(messages.requests[1].text,
-              window->field(QStringLiteral("cmbEco"))->CaptionText() + " 1E+308 cannot be shown in English units.");
+    EXPECT_EQ(messages.requests[0].text, window->field(QStringLiteral("txtSC"))->CaptionText() + " 1E+308 "
+                                             + window->field(QStringLiteral("txtSC"))->UnitCaptionText().trimmed()
+                                             + " cannot be converted to English units.");
+    EXPECT_EQ(messages.requests[1].text, window->field(QStringLiteral("cmbEco"))->CaptionText() + " 1E+308 "
+                                             + window->field(QStringLiteral("txtEco"))->UnitCaptionText().trimmed()
+                                             + " cannot be converted to English units.");
 
     // The temperature fields take what the property library takes for some refrigerant, in
     // either system.

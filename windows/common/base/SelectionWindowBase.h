@@ -6,6 +6,8 @@
 #include "windows/common/base/SelectionWindowPolicy.h"
 #include "windows/common/export/ExportTable.h"
 #include "windows/common/inputs/InputConversion.h"
+#include "windows/common/inputs/RefusalText.h"
+#include "windows/common/inputs/SaturationRange.h"
 #include "windows/common/report/ReportContent.h"
 #include "windows/common/report/ReportLines.h"
 #include "windows/common/results/SupportRow.h"
@@ -228,7 +230,8 @@ private:
     // Calculate (SelectionWindowBaseCalculate.cpp).
     // Tells the first input that cannot be calculated and gives true; false when all can.
     bool refuseInputs();
-    std::optional<QString> inputRefusal() const;
+    // The refusal of the first input that cannot be calculated.
+    std::optional<QString> inputRefusal();
     std::shared_ptr<clsProjectConditions> projectConditions();
     // The support rows of the engine's compressors, then the results list built from them.
     void fillResults();
@@ -268,12 +271,29 @@ private:
     void conditionGotFocus(AdvanceText& field);
     void conditionTextChange(const QString& name);
     void conditionEnter(const QString& name, qint16& KeyAscii);
-    void R407CFollowUp();
+    // The recomputation of a side after a change of the named field (with its prefix), which a
+    // refusal of that side names.
+    void CalculateSaturation(const QString& name, const QString& changed);
+    void R407CFollowUp(const QString& changed);
     void setTabStops(const QString& entered);
     double value(const QString& name) const;
-    // A field as a message names it: its caption as the user reads it (a value field beside a
-    // list takes the list's) and its value.
-    QString fieldAndValue(const QString& name) const;
+    // A field as a refusal names it: its caption as the user reads it (a value field beside a
+    // list takes the list's), its value and its unit.
+    ShownValue shownValue(const QString& name) const;
+    // A side's point that cannot be evaluated: the field the user changed, its value then (none
+    // when it was no number) and the property library's words.
+    struct ConditionFault
+    {
+        QString field;
+        std::optional<double> value;
+        QString detail;
+    };
+    // What is wrong with the value, in the window's language and units.
+    QString conditionRefusal(const ConditionFault& fault);
+    // A field whose value changed without a change of its text (the range check of its value
+    // puts the bound in its place) is recomputed, so that a refusal tells the value it holds.
+    void followHeldValues();
+    std::optional<SaturationRange> saturationRange(const QString& refrigerant);
     // The temperature fields' ranges in the window's unit system.
     void applyTemperatureBounds();
     // A mean temperature mostly follows its side's dew temperature, and a little outside the
@@ -295,9 +315,11 @@ private:
     bool unloaded_ = false;
     bool active_ = false;
     QPointer<QMdiSubWindow> watchedSubWindow_;
-    // Why the point of each side cannot be evaluated, told by Calculate; empty when it can.
-    QString evaporatingFault_;
-    QString condensingFault_;
+    // Why the point of each side cannot be evaluated, told by Calculate; none when it can.
+    std::optional<ConditionFault> evaporatingFault_;
+    std::optional<ConditionFault> condensingFault_;
+    // Each refrigerant's, found when a refusal first names it.
+    QHash<QString, std::optional<SaturationRange>> saturationRanges_;
     // The conditions of the last calculation, for its report.
     ReportInputs calculatedConditions_;
     ReportLines calculatedMachineLines_;

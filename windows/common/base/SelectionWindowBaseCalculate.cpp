@@ -6,7 +6,6 @@
 #include "core/FaultMessage.h"
 #include "core/MessageSink.h"
 #include "core/ModuleApplication.h"
-#include "core/Numbers.h"
 #include "core/Twips.h"
 #include "core/clsApplication.h"
 #include "engine/clsSelections.h"
@@ -117,28 +116,29 @@ bool SelectionWindowBase::refuseInputs()
     return refusal.has_value();
 }
 
-std::optional<QString> SelectionWindowBase::inputRefusal() const
+std::optional<QString> SelectionWindowBase::inputRefusal()
 {
-    for (const QString* fault : {&evaporatingFault_, &condensingFault_}) {
-        if (!fault->isEmpty())
-            return *fault;
+    followHeldValues();
+    // The evaporating side of R407C follows the condensing pressure: a condensing fault comes first.
+    for (const std::optional<ConditionFault>* fault : {&condensingFault_, &evaporatingFault_}) {
+        if (*fault)
+            return conditionRefusal(**fault);
     }
     for (const AdvanceText* input : inputs_) {
         if (input->TextType() != 1)
             continue;
         const std::optional<double> number = input->numberValue();
         if (!number || !std::isfinite(*number))
-            return QStringLiteral("%1: not a number").arg(fieldAndValue(input->Name()));
+            return RefusalText::notANumber(shownValue(input->Name()));
         const ValueRange range{std::min(input->TextMin(), input->TextMax()), std::max(input->TextMin(), input->TextMax())};
         if ((range.minimum != 0 || range.maximum != 0) && !range.contains(*number) && !isMeanTemperature(input->Name()))
-            return QStringLiteral("%1: outside %2 to %3")
-                .arg(fieldAndValue(input->Name()), numberToText(range.minimum), numberToText(range.maximum));
+            return RefusalText::outsideRange(shownValue(input->Name()), range.minimum, range.maximum);
     }
     // An English window hands the engine SI values: one the conversion cannot hold is refused here.
     for (const ConvertedValue& entry : InputConversion::convert(typedValues(), measureUnit_, 0, optionNumber(QStringLiteral("cmbSh")),
                                                                 optionNumber(QStringLiteral("cmbEco")))) {
         if (!std::isfinite(entry.value))
-            return QStringLiteral("%1 cannot be converted to SI units.").arg(fieldAndValue(entry.field));
+            return RefusalText::notConvertible(shownValue(entry.field), 0);
     }
     return std::nullopt;
 }

@@ -4,7 +4,7 @@
 #include "controls/FieldNumber.h"
 #include "controls/KeyCodes.h"
 #include "core/ModuleApplication.h"
-#include "core/Numbers.h"
+#include "windows/common/inputs/ConditionUnits.h"
 #include "windows/common/inputs/KeyNumber.h"
 #include "windows/common/inputs/RefpropSaturationProperties.h"
 #include "windows/common/inputs/SaturationCoupling.h"
@@ -54,6 +54,11 @@ void SelectionWindowBase::setValue(const QString& name, double value)
 
 void SelectionWindowBase::CalculateSaturation(const QString& name)
 {
+    CalculateSaturation(name, QStringLiteral("txt") + name);
+}
+
+void SelectionWindowBase::CalculateSaturation(const QString& name, const QString& changed)
+{
     const unsigned derived = SaturationCoupling::derivedFrom(name);
     if (derived == 0)
         return;
@@ -62,26 +67,35 @@ void SelectionWindowBase::CalculateSaturation(const QString& name)
     for (const CouplingField& entry : CouplingFields)
         values.*entry.value = value(QString::fromLatin1(entry.name));
     values.subcooling = value(QStringLiteral("txtSC"));
-    CouplingResult result;
     const AdvanceText* typedField = field(typed);
     const std::optional<double> typedNumber = typedField ? typedField->numberValue() : std::nullopt;
+    constexpr unsigned evaporatingSide =
+        ConditionField::EvaporatingDew | ConditionField::EvaporatingMean | ConditionField::EvaporatingPressure;
+    const unsigned side = (derived & evaporatingSide) != 0 ? evaporatingSide : ~evaporatingSide;
+    std::optional<ConditionFault>& fault = side == evaporatingSide ? evaporatingFault_ : condensingFault_;
+    std::optional<ConditionFault> found;
     if (!typedNumber || !std::isfinite(*typedNumber)) {
-        result.failure = QStringLiteral("not a number");
+        found = ConditionFault{typed, std::nullopt, {}};
     } else {
         RefpropSaturationProperties properties(field(QStringLiteral("lstRefrigerants"))->Key());
         const SaturationCoupling coupling(properties, oPolynomialTEM(), oPolynomialTCM());
-        result = coupling.calculate(name, values, measureUnit_);
+        const CouplingResult result = coupling.calculate(name, values, measureUnit_);
+        // A side that cannot be evaluated from its own entry stays blamed on it when another
+        // field's change recomputes it.
+        const bool ownEntryAtFault =
+            fault && changed != typed && (SaturationCoupling::derivedFrom(fault->field.mid(3)) & side) != 0;
+        const AdvanceText* changedField = field(changed);
+        const std::optional<double> changedValue = changedField ? changedField->numberValue() : std::nullopt;
+        if (!result.failure.isEmpty())
+            found = ownEntryAtFault ? *fault : ConditionFault{changed, changedValue, result.failure};
     }
-    constexpr unsigned evaporatingSide =
-        ConditionField::EvaporatingDew | ConditionField::EvaporatingMean | ConditionField::EvaporatingPressure;
-    QString& fault = (derived & evaporatingSide) != 0 ? evaporatingFault_ : condensingFault_;
-    fault = result.failure.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(fieldAndValue(typed), result.failure);
+    fault = found;
     // A field never shows a value that does not belong to the one typed: where the point
     // cannot be evaluated, the derived fields are emptied.
     for (const CouplingField& entry : CouplingFields) {
         if ((derived & entry.bit) == 0)
             continue;
-        if (!result.failure.isEmpty()) {
+        if (found) {
             if (AdvanceText* derivedField = field(QString::fromLatin1(entry.name)))
                 derivedField->setTextValue(QString());
         } else {
@@ -90,7 +104,7 @@ void SelectionWindowBase::CalculateSaturation(const QString& name)
     }
 }
 
-QString SelectionWindowBase::fieldAndValue(const QString& name) const
+ShownValue SelectionWindowBase::shownValue(const QString& name) const
 {
     // The value fields beside the option lists show no caption of their own.
     static const QHash<QString, QString> besideLists = {{QStringLiteral("txtsh"), QStringLiteral("cmbSh")},
@@ -99,9 +113,65 @@ QString SelectionWindowBase::fieldAndValue(const QString& name) const
     const AdvanceText* captioned = field(besideLists.value(name.toLower(), name));
     const AdvanceText* input = field(name);
     const std::optional<double> number = input ? input->numberValue() : std::nullopt;
-    // A number in its shortest form: a huge one shown with two decimals has hundreds of digits.
-    const QString shown = number ? numberToText(*number) : input ? input->TextText() : QString();
-    return (captioned ? captioned->CaptionText().trimmed() : name) + ' ' + shown;
+    return {captioned ? captioned->CaptionText().trimmed() : name,
+            number ? RefusalText::valueText(*number) : input ? input->TextText() : QString(),
+            input ? input->UnitCaptionText().trimmed() : QString()};
+}
+
+QString SelectionWindowBase::conditionRefusal(const ConditionFault& fault)
+{
+    const ShownValue shown = shownValue(fault.field);
+    if (!fault.value)
+        return RefusalText::notANumber(shown);
+    const QString refrigerant = field(QStringLiteral("lstRefrigerants"))->Key();
+    const QString name = fault.field.toLower();
+    const bool pressure = name == QLatin1String("txtpe") || name == QLatin1String("txtpc");
+    const bool temperature = TemperatureBounds::fields().contains(fault.field, Qt::CaseInsensitive)
+        && name != QLatin1String("txtoilcooling");
+    const std::optional<SaturationRange> range = pressure || temperature ? saturationRange(refrigerant) : std::nullopt;
+    if (range) {
+        using RefusalText::Beyond;
+        const auto beyond = [&](Beyond limit, double si) {
+            const double shownLimit = pressure ? ConditionUnits::pressureFromSI(si, measureUnit_)
+                                               : ConditionUnits::temperatureFromSI(si, measureUnit_);
+            return RefusalText::beyondSaturation(shown, limit, refrigerant, shownLimit);
+        };
+        if (pressure) {
+            const double bar = ConditionUnits::pressureToSI(*fault.value, measureUnit_);
+            if (bar > range->criticalPressure)
+                return beyond(Beyond::CriticalPressure, range->criticalPressure);
+            if (bar < range->lowestPressure)
+                return beyond(Beyond::LowestPressure, range->lowestPressure);
+        } else {
+            const double celsius = ConditionUnits::temperatureToSI(*fault.value, measureUnit_);
+            if (celsius > range->criticalTemperature)
+                return beyond(Beyond::CriticalTemperature, range->criticalTemperature);
+            if (celsius < range->lowestTemperature)
+                return beyond(Beyond::LowestTemperature, range->lowestTemperature);
+        }
+    }
+    return RefusalText::notEvaluated(shown, refrigerant, fault.detail);
+}
+
+void SelectionWindowBase::followHeldValues()
+{
+    for (const std::optional<ConditionFault>* fault : {&condensingFault_, &evaporatingFault_}) {
+        if (!*fault)
+            continue;
+        const AdvanceText* input = field((*fault)->field);
+        if (input && input->numberValue() != (*fault)->value)
+            conditionTextChange((*fault)->field.mid(3));
+    }
+}
+
+std::optional<SaturationRange> SelectionWindowBase::saturationRange(const QString& refrigerant)
+{
+    const QString key = refrigerant.toUpper();
+    if (!saturationRanges_.contains(key)) {
+        RefpropSaturationProperties properties(refrigerant);
+        saturationRanges_.insert(key, SaturationRange::find(properties));
+    }
+    return saturationRanges_.value(key);
 }
 
 bool SelectionWindowBase::isMeanTemperature(const QString& name)
@@ -121,16 +191,17 @@ void SelectionWindowBase::applyTemperatureBounds()
     }
 }
 
-void SelectionWindowBase::R407CFollowUp()
+void SelectionWindowBase::R407CFollowUp(const QString& changed)
 {
     const QString name = SaturationCoupling::r407cFollowUp(field(QStringLiteral("lstRefrigerants"))->Key(), EvaporatingLead);
     if (!name.isEmpty())
-        CalculateSaturation(name);
+        CalculateSaturation(name, changed);
 }
 
 void SelectionWindowBase::conditionTextChange(const QString& name)
 {
     const QString upper = name.toUpper();
+    const QString changed = QStringLiteral("txt") + upper;
     if (upper == QLatin1String("TED")) {
         EvaporatingLead = 0;
         CalculateSaturation(upper);
@@ -143,12 +214,12 @@ void SelectionWindowBase::conditionTextChange(const QString& name)
     } else if (upper == QLatin1String("TCD") || upper == QLatin1String("TCM")) {
         CondensingLead = upper == QLatin1String("TCD") ? 0 : 1;
         CalculateSaturation(upper);
-        R407CFollowUp();
+        R407CFollowUp(changed);
     } else if (upper == QLatin1String("PC")) {
         CalculateSaturation(upper);
-        R407CFollowUp();
+        R407CFollowUp(changed);
     } else if (upper == QLatin1String("SC")) {
-        R407CFollowUp();
+        R407CFollowUp(changed);
     }
 }
 
@@ -160,7 +231,7 @@ void SelectionWindowBase::conditionEnter(const QString& name, qint16& KeyAscii)
     if (upper == QLatin1String("TCD"))
         conditionTextChange(upper);
     else if (upper == QLatin1String("SC"))
-        CalculateSaturation(QStringLiteral("TED"));
+        CalculateSaturation(QStringLiteral("TED"), QStringLiteral("txtSC"));
     else
         CalculateSaturation(upper);
     KeyAscii = 0;

@@ -84,8 +84,7 @@ std::optional<QString> SelectionWindowBase::ConvertInputValues(qint32 fromUnit, 
             TemperatureBounds::fields().contains(entry.field, Qt::CaseInsensitive) && !isMeanTemperature(entry.field);
         if (std::isfinite(entry.value) && (!temperature || bounds.contains(entry.value)))
             continue;
-        return QStringLiteral("%1 cannot be shown in %2 units.")
-            .arg(fieldAndValue(entry.field), toUnit == 1 ? QStringLiteral("English") : QStringLiteral("SI"));
+        return RefusalText::notConvertible(shownValue(entry.field), toUnit);
     }
     for (const ConvertedValue& entry : converted)
         setValue(entry.field, entry.value);

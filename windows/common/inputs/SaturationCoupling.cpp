@@ -1,7 +1,7 @@
 #include "windows/common/inputs/SaturationCoupling.h"
 
 #include "core/clsPolynomial.h"
-#include "model/clsConvert.h"
+#include "windows/common/inputs/ConditionUnits.h"
 
 #include <cmath>
 #include <exception>
@@ -20,46 +20,25 @@ double polynomialValue(const clsPolynomial& p, double s, double d)
         + p.c(7) * s * s * s + p.c(8) * s * s * d + p.c(9) * s * d * d + p.c(10) * d * d * d;
 }
 
-// Between the window's English units (°F, psia, °F differences) and the SI units of the
-// property object (°C, bar absolute, K).
-class EnglishUnits
+// Between the window's units and the SI units of the property object; a subcooling is a
+// difference (1 K is 1.8 °F).
+ConditionValues toSI(const ConditionValues& v, int measureUnit)
 {
-public:
-    EnglishUnits()
-    {
-        si_.Initialize(0);
-        english_.Initialize(1);
-    }
+    using namespace ConditionUnits;
+    const auto t = [measureUnit](double value) { return temperatureToSI(value, measureUnit); };
+    const auto p = [measureUnit](double value) { return pressureToSI(value, measureUnit); };
+    return {t(v.evaporatingDew), t(v.evaporatingMean), p(v.evaporatingPressure), t(v.condensingDew), t(v.condensingMean),
+            p(v.condensingPressure), measureUnit == 1 ? v.subcooling / 1.8 : v.subcooling};
+}
 
-    ConditionValues toSI(const ConditionValues& v)
-    {
-        return {celsius(v.evaporatingDew), celsius(v.evaporatingMean), bar(v.evaporatingPressure),
-                celsius(v.condensingDew),  celsius(v.condensingMean),  bar(v.condensingPressure),
-                v.subcooling / 1.8};
-    }
-
-    ConditionValues fromSI(const ConditionValues& v)
-    {
-        return {fahrenheit(v.evaporatingDew), fahrenheit(v.evaporatingMean), psia(v.evaporatingPressure),
-                fahrenheit(v.condensingDew),  fahrenheit(v.condensingMean),  psia(v.condensingPressure),
-                v.subcooling * 1.8};
-    }
-
-private:
-    double celsius(double f) const { return si_.ConvertValue(f, ConvertKind::FahrenheitToCelsius); }
-    double fahrenheit(double c) const { return si_.ConvertValue(c, ConvertKind::CelsiusToFahrenheit); }
-    double bar(double psia)
-    {
-        return si_.ConvertUnitsApp(english_.ConvertUnitsRefprop(psia, PropertyCode::Pressure), PropertyCode::Pressure);
-    }
-    double psia(double bar)
-    {
-        return english_.ConvertUnitsApp(si_.ConvertUnitsRefprop(bar, PropertyCode::Pressure), PropertyCode::Pressure);
-    }
-
-    clsConvert si_;
-    clsConvert english_;
-};
+ConditionValues fromSI(const ConditionValues& v, int measureUnit)
+{
+    using namespace ConditionUnits;
+    const auto t = [measureUnit](double value) { return temperatureFromSI(value, measureUnit); };
+    const auto p = [measureUnit](double value) { return pressureFromSI(value, measureUnit); };
+    return {t(v.evaporatingDew), t(v.evaporatingMean), p(v.evaporatingPressure), t(v.condensingDew), t(v.condensingMean),
+            p(v.condensingPressure), measureUnit == 1 ? v.subcooling * 1.8 : v.subcooling};
+}
 
 // The fields a recomputation may write, by their bit.
 constexpr std::pair<unsigned, double ConditionValues::*> derivedFields[] = {
@@ -99,12 +78,10 @@ CouplingResult SaturationCoupling::calculate(const QString& name, ConditionValue
     const unsigned derived = derivedFrom(name);
     if (derived == 0)
         return {};
-    const bool english = measureUnit == 1;
     try {
-        EnglishUnits units;
-        ConditionValues si = english ? units.toSI(values) : values;
+        ConditionValues si = toSI(values, measureUnit);
         calculateSI(name, si);
-        const ConditionValues shown = english ? units.fromSI(si) : si;
+        const ConditionValues shown = fromSI(si, measureUnit);
         if (!writtenAreFinite(shown, derived))
             return {0, QStringLiteral("the result is not a finite number")};
         copyWritten(shown, values, derived);

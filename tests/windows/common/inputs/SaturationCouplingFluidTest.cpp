@@ -1,5 +1,6 @@
 #include "windows/common/inputs/RefpropSaturationProperties.h"
 #include "windows/common/inputs/SaturationCoupling.h"
+#include "windows/common/inputs/SaturationRange.h"
 
 #include "core/ModuleApplication.h"
 #include "core/clsPolynomial.h"
@@ -113,4 +114,28 @@ TEST_F(SaturationCouplingFluidTest, ARefrigerantWithoutFluidFilesChangesNothing)
     v.evaporatingPressure = 1.5;
     EXPECT_EQ(coupling.calculate(QStringLiteral("TED"), v, 0).written, 0u);
     EXPECT_EQ(v.evaporatingPressure, 1.5);
+}
+
+TEST_F(SaturationCouplingFluidTest, TheSaturationRangeEndsWhereTheLibraryStopsAnswering)
+{
+    // Published: R134a 101.06 °C and 40.59 bar at the critical point, triple point -103.3 °C
+    // and 0.0039 bar; R407C's critical pressure 46.3 bar.
+    RefpropSaturationProperties r134a(QStringLiteral("R134a"));
+    const std::optional<SaturationRange> range = SaturationRange::find(r134a);
+    ASSERT_TRUE(range.has_value());
+    EXPECT_NEAR(range->criticalTemperature, 101.06, 0.05);
+    EXPECT_NEAR(range->criticalPressure, 40.59, 0.05);
+    EXPECT_NEAR(range->lowestTemperature, -103.3, 0.05);
+    EXPECT_NEAR(range->lowestPressure, 0.0039, 0.0002);
+    // Just inside each edge the coupling answers, just outside it does not.
+    EXPECT_NO_THROW(r134a.dewPressure(range->criticalTemperature - 0.01));
+    EXPECT_ANY_THROW(r134a.dewPressure(range->criticalTemperature + 0.01));
+
+    RefpropSaturationProperties r407c(QStringLiteral("R407C"));
+    const std::optional<SaturationRange> blend = SaturationRange::find(r407c);
+    ASSERT_TRUE(blend.has_value());
+    EXPECT_NEAR(blend->criticalPressure, 46.3, 1);
+
+    RefpropSaturationProperties none(QStringLiteral("RNOFILE"));
+    EXPECT_FALSE(SaturationRange::find(none).has_value());
 }
