@@ -2,11 +2,25 @@
 
 #include "model/clsConvert.h"
 
+namespace {
+
+double pressureBetween(double pressure, int fromUnit, int toUnit)
+{
+    clsConvert from;
+    from.Initialize(fromUnit);
+    clsConvert to;
+    to.Initialize(toUnit);
+    return to.ConvertUnitsApp(from.ConvertUnitsRefprop(pressure, PropertyCode::Pressure), PropertyCode::Pressure);
+}
+
+} // namespace
+
 double psiaFromBar(double bar)
 {
-    clsConvert si;
-    si.Initialize(0);
-    clsConvert english;
-    english.Initialize(1);
-    return english.ConvertUnitsApp(si.ConvertUnitsRefprop(bar, PropertyCode::Pressure), PropertyCode::Pressure);
+    return pressureBetween(bar, 0, 1);
+}
+
+double barFromPsia(double psia)
+{
+    return pressureBetween(psia, 1, 0);
 }

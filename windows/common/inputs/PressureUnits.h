@@ -1,5 +1,6 @@
 #pragma once
 
-// A pressure from bar (absolute) to psia through the converters' public unit pair, the
+// A pressure between bar (absolute) and psia through the converters' public unit pair, the
 // way the condition fields convert theirs.
 double psiaFromBar(double bar);
+double barFromPsia(double psia);
