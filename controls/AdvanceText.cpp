@@ -428,17 +428,17 @@ void AdvanceText::applyTextAlignment()
     txt_->setAlignment(textBoxAlignment(textAlignment_));
 }
 
+QString AdvanceText::formattedText(double number) const
+{
+    return format_.trimmed().isEmpty() ? numberToText(number) : formatNumber(number, format_);
+}
+
 void AdvanceText::ShowFormattedValue()
 {
-    QString shown;
+    // A typed text without a format stays as typed.
     const auto number = fieldNumberOf(value_);
-    if (!format_.trimmed().isEmpty() && number)
-        shown = formatNumber(*number, format_);
-    else if (value_.typeId() == QMetaType::Double)
-        shown = numberToText(value_.toDouble());
-    else
-        shown = value_.toString();
-    txt_->setText(shown);
+    const bool formatted = number && (!format_.trimmed().isEmpty() || value_.typeId() == QMetaType::Double);
+    txt_->setText(formatted ? formattedText(*number) : value_.toString());
 }
 
 void AdvanceText::Refresh()

@@ -140,6 +140,8 @@ public:
     void setTextText(const QString& text);
     QString TextFormat() const { return format_; }
     void setTextFormat(const QString& format);
+    // The text the field shows for a number: through its format, else as the user reads numbers.
+    QString formattedText(double number) const;
     qint32 TextType() const { return type_; }
     void setTextType(qint32 type);
     double TextMax() const { return max_; }

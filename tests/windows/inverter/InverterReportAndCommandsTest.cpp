@@ -1,4 +1,5 @@
 #include "tests/windows/inverter/InverterWindowFixture.h"
+#include "tests/windows/common/report/ReportAcrossUnitSwitch.h"
 
 #include "tests/controls/DecimalSeparator.h"
 
@@ -8,6 +9,8 @@
 #include "windows/common/report/ReportLines.h"
 #include "windows/common/report/ReportPreview.h"
 #include "windows/common/results/ResultsListRoles.h"
+#include "windows/inverter/InverterWindowRegistration.h"
+#include "windows/standard/StandardWindowRegistration.h"
 
 #include <QCoreApplication>
 #include <QTabBar>
@@ -59,6 +62,16 @@ protected:
             if (lines[i].label == label)
                 return static_cast<int>(i);
         return -1;
+    }
+};
+
+class InverterReportAcrossUnitSwitch : public ReportAcrossUnitSwitch
+{
+protected:
+    void registerWindows(MDIMain& mainWindow) override
+    {
+        registerStandardSelectionWindow(mainWindow.factory(), mainWindow);
+        registerInverterSelectionWindow(mainWindow.factory());
     }
 };
 
@@ -181,4 +194,20 @@ TEST_F(InverterReportAndCommandsTest, ListsKeepASeriesTheRefrigerantOffersAndRep
         EXPECT_EQ(series->Tag1(), "") << key;
     }
     EXPECT_TRUE(messages.requests.isEmpty());
+}
+
+TEST_F(InverterReportAcrossUnitSwitch, TheSheetConvertsTheCalculatedConditionsWithTheList)
+{
+    SelectionWindowBase& window = openedWindow(2);
+    pickWithKeys(window, QStringLiteral("lstRefrigerants"), QStringLiteral("R404A"));
+    pickWithKeys(window, QStringLiteral("lstSeries"), QStringLiteral("PQM-GB"));
+    type(window, "txtTED", QStringLiteral("-25"));
+    type(window, "txtTCD", QStringLiteral("40"));
+    pickWithKeys(window, QStringLiteral("cmbSh"), dictionary("frmselection.cmbsh.item1"));
+    type(window, "txtSH", QStringLiteral("-10"));
+    type(window, "txtFrequency", QStringLiteral("60"));
+    expectOneUnitSystemAcrossASwitch(window, QStringLiteral("GB40"));
+    EXPECT_EQ(valueOf(english, dictionary("report.ted.caption")), "-13.00 °F");
+    // The drive frequency has no English unit.
+    EXPECT_EQ(valueOf(english, QStringLiteral("Frequency")), "60.00 Hz");
 }

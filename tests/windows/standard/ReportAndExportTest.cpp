@@ -1,4 +1,5 @@
 #include "tests/windows/standard/StandardWindowFixture.h"
+#include "tests/windows/common/report/ReportAcrossUnitSwitch.h"
 
 #include "core/DialogRunner.h"
 #include "engine/clsSelections.h"
@@ -11,6 +12,7 @@
 #include "windows/common/report/ReportLines.h"
 #include "windows/common/report/ReportPreview.h"
 #include "windows/common/results/ResultsListRoles.h"
+#include "windows/standard/StandardWindowRegistration.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -68,6 +70,12 @@ protected:
         return lines;
     }
 
+};
+
+class StandardReportAcrossUnitSwitch : public ReportAcrossUnitSwitch
+{
+protected:
+    void registerWindows(MDIMain& mainWindow) override { registerStandardSelectionWindow(mainWindow.factory(), mainWindow); }
 };
 
 } // namespace
@@ -242,4 +250,20 @@ TEST_F(ReportAndExportTest, ExportsAndCopyReadTheList)
     ASSERT_EQ(copied.size(), 2);
     EXPECT_TRUE(copied.at(0).startsWith(QStringLiteral("Refrigerant\tSerie\tModel\t")));
     EXPECT_TRUE(copied.at(1).endsWith(compressors.at(1)->text(window->lvCps()->columnCount() - 1)));
+}
+
+TEST_F(StandardReportAcrossUnitSwitch, TheSheetConvertsTheCalculatedConditionsWithTheList)
+{
+    SelectionWindowBase& window = openedWindow(1);
+    pickWithKeys(window, QStringLiteral("lstRefrigerants"), QStringLiteral("R507"));
+    pickWithKeys(window, QStringLiteral("lstSeries"), QStringLiteral("PQM-B"));
+    pickWithKeys(window, QStringLiteral("cmbStepCapacity"), QStringLiteral("50%"));
+    type(window, "txtTED", QStringLiteral("-25"));
+    type(window, "txtTCD", QStringLiteral("40"));
+    pickWithKeys(window, QStringLiteral("cmbSh"), dictionary("frmselection.cmbsh.item1"));
+    type(window, "txtSH", QStringLiteral("-10"));
+    expectOneUnitSystemAcrossASwitch(window, QStringLiteral("B70"));
+    EXPECT_EQ(valueOf(english, dictionary("report.ted.caption")), "-13.00 °F");
+    EXPECT_EQ(valueOf(english, dictionary("report.tcd.caption")), "104.00 °F");
+    EXPECT_EQ(valueOf(english, dictionary("report.stepcapacity.caption")), "50%");
 }

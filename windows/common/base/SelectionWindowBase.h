@@ -8,6 +8,7 @@
 #include "windows/common/inputs/InputConversion.h"
 #include "windows/common/inputs/RefusalText.h"
 #include "windows/common/inputs/SaturationRange.h"
+#include "windows/common/report/CalculatedConditions.h"
 #include "windows/common/report/ReportContent.h"
 #include "windows/common/report/ReportLines.h"
 #include "windows/common/results/SupportRow.h"
@@ -220,8 +221,10 @@ private:
 
     // Report and exports (SelectionWindowBaseReport.cpp, SelectionWindowBaseExport.cpp).
     std::optional<ReportContent> reportContent();
-    // The conditions the report prints, as the fields show them now.
+    // The conditions of the run, for its report.
     void keepCalculatedConditions();
+    // The conditions of the last run in the unit system the window shows now.
+    void fillReportedConditions(ReportInputs& in) const;
     QImage reportEnvelope(const std::shared_ptr<clsCompressor>& compressor, const ReportInputs& conditions);
     std::vector<ListedColumn> listedColumns() const;
     std::vector<ListedRow> listedRows() const;
@@ -321,7 +324,7 @@ private:
     // Each refrigerant's, found when a refusal first names it.
     QHash<QString, std::optional<SaturationRange>> saturationRanges_;
     // The conditions of the last calculation, for its report.
-    ReportInputs calculatedConditions_;
+    CalculatedConditions calculatedConditions_;
     ReportLines calculatedMachineLines_;
     QHash<QString, QString> calculatedListKeys_; // list name -> key
 

@@ -5,10 +5,12 @@
 #include "controls/ctlGraph.h"
 #include "core/KeyTextList.h"
 #include "core/ModuleApplication.h"
+#include "core/Numbers.h"
 #include "engine/clsSelections.h"
 #include "forms/FormParameters.h"
 #include "model/clsCompressor.h"
-#include "windows/common/inputs/KeyNumber.h"
+#include "windows/common/inputs/UnitCaptionTable.h"
+#include "windows/common/report/CalculatedConditions.h"
 #include "windows/common/report/Report.h"
 #include "windows/common/report/ReportContent.h"
 #include "windows/common/report/ReportPrinter.h"
@@ -50,39 +52,63 @@ void SelectionWindowBase::PrintReport(bool printpreview)
 
 void SelectionWindowBase::keepCalculatedConditions()
 {
-    ReportInputs& in = calculatedConditions_;
-    const auto fieldOf = [this](const char* name) {
-        const AdvanceText* input = field(QString::fromLatin1(name));
-        return input ? ReportField{input->TextText(), value(QString::fromLatin1(name)), input->UnitCaptionText()}
-                     : ReportField{};
-    };
-    in.measureUnit = measureUnit_;
     const AdvanceText* meanField = field(QStringLiteral("txtTEM"));
-    in.meanFieldsShown = meanField && meanField->Visible();
-    in.ted = fieldOf("txtTED");
-    in.tem = fieldOf("txtTEM");
-    in.pe = fieldOf("txtPE");
-    in.tcd = fieldOf("txtTCD");
-    in.tcm = fieldOf("txtTCM");
-    in.pc = fieldOf("txtPC");
-    in.sh = fieldOf("txtSH");
-    in.sc = fieldOf("txtSC");
-    if (const AdvanceText* superheat = field(QStringLiteral("cmbSh")))
-        in.superheatMode = keyNumber(superheat->Key());
-    const auto enabledText = [this](const char* name) -> std::optional<QString> {
-        const AdvanceText* list = field(QString::fromLatin1(name));
-        return list && list->Enabled() ? std::optional<QString>(list->TextText()) : std::nullopt;
-    };
-    in.motorSizeText = enabledText("cmbMotorSize");
-    in.stepCapacityText = enabledText("cmbStepCapacity");
+    calculatedConditions_ = CalculatedConditions::fromShown(
+        {typedValues(), value(QStringLiteral("txtPE")), value(QStringLiteral("txtPC"))}, measureUnit_,
+        optionNumber(QStringLiteral("cmbSh")), optionNumber(QStringLiteral("cmbEco")), meanField && meanField->Visible());
 
     calculatedMachineLines_ = ReportLines();
     appendMachineReportLines(calculatedMachineLines_);
+    // The superheat mode always; the motor size and the capacity step only when the run was offered them.
     calculatedListKeys_.clear();
     for (const QString& name : ReportedLists) {
-        if (const AdvanceText* list = field(name))
+        const AdvanceText* list = field(name);
+        if (list && (name == ReportedLists[0] || list->Enabled()))
             calculatedListKeys_.insert(name, list->Key());
     }
+}
+
+void SelectionWindowBase::fillReportedConditions(ReportInputs& in) const
+{
+    const CalculatedConditions& calculated = calculatedConditions_;
+    const ReportConditionValues shown = calculated.inUnits(measureUnit_);
+    // Each value with its field's format and the unit caption the window gives that field now;
+    // the superheat's follows the mode of the run, as its field's follows the mode list.
+    const auto reportedAs = [this](const QString& name, double number, const QString& captionName, const QString& key) {
+        const AdvanceText* input = field(name);
+        return ReportField{input ? input->formattedText(number) : numberToText(number), number,
+                           UnitCaptionTable::captionFor(UnitCaptions, captionName, key).value_or(QString())};
+    };
+    const auto reported = [&reportedAs](const QString& name, double number) {
+        return reportedAs(name, number, name, QString());
+    };
+    in.measureUnit = measureUnit_;
+    in.meanFieldsShown = calculated.meanFieldsShown;
+    in.ted = reported(QStringLiteral("txtTED"), shown.inputs.evaporatingDew);
+    in.tem = reported(QStringLiteral("txtTEM"), shown.inputs.evaporatingMean);
+    in.pe = reported(QStringLiteral("txtPE"), shown.evaporatingPressure);
+    in.tcd = reported(QStringLiteral("txtTCD"), shown.inputs.condensingDew);
+    in.tcm = reported(QStringLiteral("txtTCM"), shown.inputs.condensingMean);
+    in.pc = reported(QStringLiteral("txtPC"), shown.condensingPressure);
+    in.sh = reportedAs(QStringLiteral("txtSH"), shown.inputs.superheat, ReportedLists[0],
+                       calculatedListKeys_.value(ReportedLists[0]));
+    in.sc = reported(QStringLiteral("txtSC"), shown.inputs.subcooling);
+    in.superheatMode = calculated.superheatMode;
+
+    // The calculated choices in the language the window shows now.
+    const auto chosenText = [this](const QString& name) -> std::optional<QString> {
+        const AdvanceText* list = field(name);
+        if (!list || !calculatedListKeys_.contains(name))
+            return std::nullopt;
+        return GetKeyValue(calculatedListKeys_.value(name), list->Tag1());
+    };
+    in.superheatModeText = chosenText(ReportedLists[0]).value_or(QString());
+    in.motorSizeText = chosenText(ReportedLists[1]);
+    in.stepCapacityText = chosenText(ReportedLists[2]);
+    in.machineLines = [machineLines = calculatedMachineLines_](ReportLines& lines) {
+        for (const ReportLine& line : machineLines.lines())
+            lines.add(line.label, line.value, line.tag);
+    };
 }
 
 std::optional<ReportContent> SelectionWindowBase::reportContent()
@@ -93,17 +119,8 @@ std::optional<ReportContent> SelectionWindowBase::reportContent()
     if (!compressor)
         return std::nullopt;
 
-    ReportInputs in = calculatedConditions_;
-    // The calculated choices in the language the window shows now.
-    const auto chosenText = [this](const QString& name) {
-        const AdvanceText* list = field(name);
-        return list ? GetKeyValue(calculatedListKeys_.value(name), list->Tag1()) : QString();
-    };
-    in.superheatModeText = chosenText(ReportedLists[0]);
-    if (in.motorSizeText)
-        in.motorSizeText = chosenText(ReportedLists[1]);
-    if (in.stepCapacityText)
-        in.stepCapacityText = chosenText(ReportedLists[2]);
+    ReportInputs in;
+    fillReportedConditions(in);
     in.serie = compressor->Serie();
     in.model = compressor->Model();
     in.refrigerant = compressor->Refrigerant();
@@ -124,10 +141,6 @@ std::optional<ReportContent> SelectionWindowBase::reportContent()
     const bool replaceVI = policy_.replaceVI;
     in.motorDescription = [compressor, replaceVI](const QString& text) {
         return PresentationTexts::MotorDescription(text, *compressor, replaceVI);
-    };
-    in.machineLines = [machineLines = calculatedMachineLines_](ReportLines& lines) {
-        for (const ReportLine& line : machineLines.lines())
-            lines.add(line.label, line.value, line.tag);
     };
     in.translate = dictionaryText;
     in.printedAt = QDateTime::currentDateTime();

@@ -58,19 +58,23 @@ std::vector<ConvertedValue> InputConversion::convert(const InputValues& values, 
     return fields;
 }
 
-InputValues InputConversion::toSiConditions(const InputValues& values, int measureUnit, int superheatMode,
-                                            int economizerMode)
+InputValues InputConversion::convertValues(const InputValues& values, int fromUnit, int toUnit, int superheatMode,
+                                          int economizerMode)
 {
-    if (measureUnit != 1)
-        return values;
     const std::map<QString, double InputValues::*> fields{
         {QStringLiteral("txtTED"), &InputValues::evaporatingDew}, {QStringLiteral("txtTEM"), &InputValues::evaporatingMean},
         {QStringLiteral("txtTCD"), &InputValues::condensingDew},  {QStringLiteral("txtTCM"), &InputValues::condensingMean},
         {QStringLiteral("txtSC"), &InputValues::subcooling},      {QStringLiteral("txtSH"), &InputValues::superheat},
         {QStringLiteral("txtEco"), &InputValues::economizer},     {QStringLiteral("txtOilCooling"), &InputValues::oilCooling},
     };
-    InputValues si = values;
-    for (const ConvertedValue& converted : convert(values, 1, 0, superheatMode, economizerMode))
-        si.*fields.at(converted.field) = converted.value;
-    return si;
+    InputValues result = values;
+    for (const ConvertedValue& converted : convert(values, fromUnit, toUnit, superheatMode, economizerMode))
+        result.*fields.at(converted.field) = converted.value;
+    return result;
+}
+
+InputValues InputConversion::toSiConditions(const InputValues& values, int measureUnit, int superheatMode,
+                                            int economizerMode)
+{
+    return measureUnit == 1 ? convertValues(values, 1, 0, superheatMode, economizerMode) : values;
 }

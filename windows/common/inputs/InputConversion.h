@@ -38,6 +38,10 @@ public:
     static std::vector<ConvertedValue> convert(const InputValues& values, int fromUnit, int toUnit,
                                                int superheatMode, int economizerMode);
 
+    // The same conversion as a whole set of values; a pair that converts nothing gives them as they are.
+    static InputValues convertValues(const InputValues& values, int fromUnit, int toUnit, int superheatMode,
+                                     int economizerMode);
+
     // The values a calculation hands the engine: as typed in SI (0); from English (1) by the
     // same rules as a switch to SI.
     static InputValues toSiConditions(const InputValues& values, int measureUnit, int superheatMode,

@@ -44,7 +44,7 @@ struct ReportInputs
     QString photoPath;
     QImage envelope; // the envelope graph drawn at its frame's size
 
-    // The conditions as entered, in the window's unit system.
+    // The conditions of the last run, in the unit system the window shows.
     int measureUnit = 0;        // 0 SI, 1 English
     bool meanFieldsShown = false;
     ReportField ted, tem, pe, tcd, tcm, pc, sh, sc;
