@@ -22,6 +22,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   libwmf-dev
   qt6-translations-l10n
+  locales-all
 )
 
 missing=()
