@@ -21,11 +21,13 @@ function(quendrix_library name)
 endfunction()
 
 # One test executable per tested folder: every .cpp in tests/<folder>, run by ctest.
-# quendrix_test(<name> [NO_QT | NO_WIDGETS] [RECURSE] [LIBS <targets>...])
+# quendrix_test(<name> [NO_QT | NO_WIDGETS] [RECURSE] [LOCALES <locale>... [LOCALE_ONLY]] [LIBS <targets>...])
 # Qt tests share a main that creates the QApplication once (offscreen in CI); NO_WIDGETS ones
 # run under a QCoreApplication and link no widgets. RECURSE takes the sub-folders' tests too.
+# LOCALES runs the program once more under each of those locales (quendrix_test_under_locale);
+# with LOCALE_ONLY it runs under those locales alone.
 function(quendrix_test name)
-  cmake_parse_arguments(ARG "NO_QT;NO_WIDGETS;RECURSE" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_QT;NO_WIDGETS;RECURSE;LOCALE_ONLY" "" "LIBS;LOCALES" ${ARGN})
   quendrix_folder_sources(sources ${ARG_RECURSE})
   set(exe test_${name})
   add_executable(${exe} ${sources})
@@ -37,15 +39,51 @@ function(quendrix_test name)
   else()
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} test_support GTest::gmock Qt6::Test)
   endif()
-  add_test(NAME ${name} COMMAND ${exe})
-  quendrix_test_properties(${name})
+  if(NOT ARG_LOCALE_ONLY)
+    add_test(NAME ${name} COMMAND ${exe})
+    quendrix_test_properties(${name})
+  endif()
+  foreach(locale ${ARG_LOCALES})
+    quendrix_test_under_locale(${name} ${locale})
+  endforeach()
+endfunction()
+
+# A test program of quendrix_test once more, as a user of that locale starts the program
+# (LC_ALL and LANG, e.g. de_DE.UTF-8), optionally only the tests that a GoogleTest filter names.
+# Registered as <name>_<language_TERRITORY> (de_DE.UTF-8 gives <name>_de_DE), or as NAME.
+# quendrix_test_under_locale(<name> <locale> [FILTER <gtest filter>] [NAME <registered name>])
+function(quendrix_test_under_locale name locale)
+  cmake_parse_arguments(ARG "" "FILTER;NAME" "" ${ARGN})
+  string(REGEX REPLACE "[.@].*$" "" territory ${locale})
+  set(registered ${name}_${territory})
+  if(ARG_NAME)
+    set(registered ${ARG_NAME})
+  endif()
+  set(command test_${name})
+  if(ARG_FILTER)
+    list(APPEND command --gtest_filter=${ARG_FILTER})
+  endif()
+  add_test(NAME ${registered} COMMAND ${command})
+  quendrix_test_properties(${registered} LOCALE ${locale})
+  # Two runs of one program may share a file of the program's own: one at a time.
+  set_tests_properties(${registered} PROPERTIES RESOURCE_LOCK test_${name})
+  if(TEST ${name})
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK test_${name})
+  endif()
 endfunction()
 
 # What every ctest test runs with: headless, the source, program and fixtures folders, the
-# program folder as working folder, and a time limit so that a hanging test fails.
+# program folder as working folder, and a time limit so that a hanging test fails. With LOCALE
+# the test runs as a user of that locale starts the program.
+# quendrix_test_properties(<name> [LOCALE <locale>])
 function(quendrix_test_properties name)
+  cmake_parse_arguments(ARG "" "LOCALE" "" ${ARGN})
+  set(environment "QT_QPA_PLATFORM=offscreen;QUENDRIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUENDRIX_PROGRAM_DIR=${QUENDRIX_PROGRAM_DIR};QUENDRIX_FIXTURES_DIR=${CMAKE_BINARY_DIR}/fixtures")
+  if(ARG_LOCALE)
+    list(APPEND environment "LC_ALL=${ARG_LOCALE}" "LANG=${ARG_LOCALE}")
+  endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUENDRIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUENDRIX_PROGRAM_DIR=${QUENDRIX_PROGRAM_DIR};QUENDRIX_FIXTURES_DIR=${CMAKE_BINARY_DIR}/fixtures"
+    ENVIRONMENT "${environment}"
     WORKING_DIRECTORY ${QUENDRIX_PROGRAM_DIR}
     TIMEOUT 300)
 endfunction()
