@@ -63,6 +63,7 @@ TEST_F(InverterPolynomialsTest, TheBestRatioWinsAndTiesGoToTheLowerCode)
 
 TEST_F(InverterPolynomialsTest, AMissingPowerRowZeroesBothPolynomials)
 {
+    const SeparatorGuard point('.');
     clsCompressor c;
     ASSERT_TRUE(load(c, "PQM-GD", "G2"));
     EXPECT_TRUE(allZero(c.PolynomialQ0()));

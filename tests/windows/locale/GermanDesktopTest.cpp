@@ -25,7 +25,7 @@ namespace {
 enum class Gesture { Typed, Pasted };
 
 // What a user of one locale sees of one run of a window, and the engine's values behind it.
-struct Run
+struct WindowRun
 {
     std::map<QString, QString> fieldTexts;   // every value field as shown, before the entry
     std::map<QString, QStringList> engine;   // per compressor key: its variables, exactly
@@ -78,9 +78,9 @@ protected:
 
     // A new window of the kind, the text entered in the field, F5 there, and everything the
     // run shows or writes.
-    Run run(qint32 kind, const char* field, const QString& text, Gesture gesture)
+    WindowRun calculate(qint32 kind, const char* field, const QString& text, Gesture gesture)
     {
-        Run run;
+        WindowRun run;
         SelectionWindowBase& window = openWindow(kind);
         for (AdvanceText* input : window.inputFields())
             if (input->TextType() == 1 && input->isVisible())
@@ -130,11 +130,11 @@ protected:
     }
 
     // The same run under "C": the C library's locale and "." as the user's separator.
-    Run runUnderC(qint32 kind, const char* field, const QString& text)
+    WindowRun calculateUnderC(qint32 kind, const char* field, const QString& text)
     {
         const RealLocale c("C");
         EXPECT_TRUE(c.active());
-        return run(kind, field, text, Gesture::Typed);
+        return calculate(kind, field, text, Gesture::Typed);
     }
 
     // The German user's text of a number the "C" run wrote: "," and "." change places.
@@ -173,7 +173,7 @@ protected:
 
     // Everything the German user sees is the "C" run's, with the separators of the user's
     // locale; the engine's values and the XML are the same bits.
-    static void expectSameRunWithCommas(const Run& german, const Run& c, const std::string& context)
+    static void expectSameRunWithCommas(const WindowRun& german, const WindowRun& c, const std::string& context)
     {
         std::map<QString, QString> fieldTexts;
         for (const auto& [name, text] : c.fieldTexts)
@@ -186,23 +186,28 @@ protected:
         for (const auto& [key, cells] : c.rowTexts)
             EXPECT_EQ(german.rowTexts.at(key), withNumbersSwapped(cells, 1)) << context << " " << qPrintable(key);
 
-        // The report's conditions and results with a decimal comma; other lines (technical
-        // data as stored) either way.
+        // The report's conditions (the pressures and the condensing line always with decimals)
+        // and results with a decimal comma; other lines (technical data as stored) either way.
         ASSERT_EQ(german.report.size(), c.report.size()) << context;
         ASSERT_FALSE(c.report.empty()) << context;
-        const QString ted = oApplication().DictionaryRead(QStringLiteral("report.ted.caption"));
+        const auto caption = [](const char* key) { return oApplication().DictionaryRead(QString::fromLatin1(key)); };
+        const QStringList conditions = {caption("report.ted.caption"), caption("report.pe.caption"),
+                                        caption("report.tcd.caption"), caption("report.pc.caption")};
+        const QStringList withDecimals = conditions.mid(1);
         for (size_t i = 0; i < c.report.size(); ++i) {
             const ReportLine& g = german.report[i];
             const ReportLine& line = c.report[i];
             EXPECT_EQ(g.label, line.label) << context;
-            if (!line.tag.isEmpty() || line.label == ted)
-                EXPECT_EQ(g.value, swapped(line.value)) << context << " " << qPrintable(line.label);
-            if (line.label == ted)
+            if (withDecimals.contains(line.label)) {
                 EXPECT_TRUE(g.value.contains(QLatin1Char(','))) << context << " " << qPrintable(g.value);
-            else
+            }
+            if (!line.tag.isEmpty() || conditions.contains(line.label)) {
+                EXPECT_EQ(g.value, swapped(line.value)) << context << " " << qPrintable(line.label);
+            } else {
                 EXPECT_TRUE(g.value == line.value || g.value == swapped(line.value))
                     << context << " " << qPrintable(line.label) << ": " << qPrintable(g.value) << " / "
                     << qPrintable(line.value);
+            }
         }
 
         EXPECT_EQ(german.csv, withDecimalCommas(c.csv)) << context;
@@ -223,13 +228,13 @@ protected:
     }
 
     // Both gestures under the German desktop, each against the run under "C", which it yields.
-    Run expectAsUnderC(qint32 kind, const char* field, const QString& germanText, const QString& cText)
+    WindowRun expectAsUnderC(qint32 kind, const char* field, const QString& germanText, const QString& cText)
     {
-        const Run c = runUnderC(kind, field, cText);
+        const WindowRun c = calculateUnderC(kind, field, cText);
         for (const Gesture gesture : {Gesture::Typed, Gesture::Pasted}) {
             const std::string context = std::string(field) + " " + germanText.toStdString()
                                         + (gesture == Gesture::Typed ? " typed" : " pasted");
-            const Run german = run(kind, field, germanText, gesture);
+            const WindowRun german = calculate(kind, field, germanText, gesture);
             expectSameRunWithCommas(german, c, context);
         }
         return c;
@@ -250,6 +255,6 @@ TEST_F(GermanDesktopTest, TheInverterWindowTakesAFrequencyWithACommaAndCalculate
 {
     SelectionWindowBase& window = openWindow(SelectionWindow::Inverter);
     EXPECT_EQ(window.field(QStringLiteral("txtFrequency"))->TextText(), "60,00");
-    const Run c = expectAsUnderC(SelectionWindow::Inverter, "txtFrequency", QStringLiteral("62,125"), QStringLiteral("62.125"));
+    const WindowRun c = expectAsUnderC(SelectionWindow::Inverter, "txtFrequency", QStringLiteral("62,125"), QStringLiteral("62.125"));
     EXPECT_EQ(c.frequencySent, 62.125);
 }
