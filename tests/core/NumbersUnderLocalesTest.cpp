@@ -1,42 +1,14 @@
 #include "core/Numbers.h"
-#include "core/UserLocale.h"
+#include "tests/support/RealLocale.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstring>
 #include <string>
 
 namespace {
 
-// One of the user desktops the program meets: the C library's locale switched for the whole
-// process, as Qt's application object does from the environment, and the user's separators
-// taken from the same locale. Both are put back afterwards.
-class DesktopLocale
-{
-public:
-    explicit DesktopLocale(const char* name)
-        : previous_(std::setlocale(LC_ALL, nullptr))
-    {
-        available_ = std::setlocale(LC_ALL, name) != nullptr;
-        overrideUserLocale(QLocale(QString::fromLatin1(name)));
-    }
-    ~DesktopLocale()
-    {
-        std::setlocale(LC_ALL, previous_.c_str());
-        overrideUserLocale(std::nullopt);
-    }
-    DesktopLocale(const DesktopLocale&) = delete;
-    DesktopLocale& operator=(const DesktopLocale&) = delete;
-
-    bool available() const { return available_; }
-
-private:
-    std::string previous_;
-    bool available_ = false;
-};
-
+// One of the user desktops the program meets, and the separators its texts must show.
 struct Desktop
 {
     const char* locale;
@@ -63,13 +35,9 @@ QString expected(const char* pattern, const Desktop& desktop)
 class NumbersUnderLocales : public ::testing::TestWithParam<Desktop>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(locale_.available()) << GetParam().locale
-                                         << " is missing: install Debian's package locales-all (scripts/install-deps.sh)";
-    }
+    void SetUp() override { ASSERT_TRUE(locale_.active()); }
 
-    DesktopLocale locale_{GetParam().locale};
+    RealLocale locale_{GetParam().locale};
 };
 
 TEST_P(NumbersUnderLocales, FormatsWithTheUsersSeparatorsOnly)
