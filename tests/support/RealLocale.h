@@ -47,8 +47,8 @@ public:
         const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
         if (std::string(numeric) != name)
             return ::testing::AssertionFailure()
-                   << "the C library's numbers follow " << numeric << ", not " << name << " (LC_ALL=" << name
-                   << " and " << missing(name) << ")";
+                   << "the C library's numbers follow " << numeric << ", not " << name << ": start the test with LC_ALL="
+                   << name << ", and " << missing(name);
         if (QLocale::system().name() != qtName(name))
             return ::testing::AssertionFailure() << "the system locale is " << QLocale::system().name().toStdString()
                                                  << ", not " << name << " (start the test with LC_ALL=" << name << ")";
