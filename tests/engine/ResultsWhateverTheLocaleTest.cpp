@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // The engine gives the same bits whatever locale the process runs under: every selection of
@@ -96,9 +98,9 @@ TEST_F(ResultsWhateverTheLocale, SampleCatalogueUnderGermanLocaleAsUnderC)
         ASSERT_TRUE(locale.active());
         german = runEverySelection();
     }
-    ASSERT_EQ(german.size(), c.size());
+    EXPECT_EQ(german.size(), c.size());
     int differences = 0;
-    for (size_t i = 0; i < c.size(); ++i) {
+    for (size_t i = 0; i < std::min(c.size(), german.size()); ++i) {
         const bool message = c[i].startsWith(QLatin1String("  error: ")) || c[i].startsWith(QLatin1String("  attention: "))
                              || c[i].startsWith(QLatin1String("  information: "));
         const QString expected = message ? withDecimalComma(c[i]) : c[i];

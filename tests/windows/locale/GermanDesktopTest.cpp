@@ -1,4 +1,5 @@
 #include "tests/support/ExactValueText.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/RealLocale.h"
 #include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/StartMenuTest.h"
@@ -148,6 +149,13 @@ protected:
         return text;
     }
 
+    // A compressor's texts in one run: none when the run lacks it.
+    static QStringList of(const std::map<QString, QStringList>& texts, const QString& key)
+    {
+        const auto found = texts.find(key);
+        return found == texts.end() ? QStringList() : found->second;
+    }
+
     // A row of cells whose first ones name the compressor: the others are numbers as shown.
     static QStringList withNumbersSwapped(QStringList cells, int names)
     {
@@ -181,10 +189,12 @@ protected:
         EXPECT_EQ(german.fieldTexts, fieldTexts) << context;
         EXPECT_EQ(german.frequencySent, c.frequencySent) << context;
         ASSERT_FALSE(c.engine.empty()) << context;
-        EXPECT_EQ(german.engine, c.engine) << context;
+        ASSERT_EQ(german.engine.size(), c.engine.size()) << context;
+        for (const auto& [key, variables] : c.engine)
+            EXPECT_EQ(of(german.engine, key), variables) << context << " " << qPrintable(key);
         ASSERT_EQ(german.rowTexts.size(), c.rowTexts.size()) << context;
         for (const auto& [key, cells] : c.rowTexts)
-            EXPECT_EQ(german.rowTexts.at(key), withNumbersSwapped(cells, 1)) << context << " " << qPrintable(key);
+            EXPECT_EQ(of(german.rowTexts, key), withNumbersSwapped(cells, 1)) << context << " " << qPrintable(key);
 
         // The report's conditions (the pressures and the condensing line always with decimals)
         // and results with a decimal comma; other lines (technical data as stored) either way.
