@@ -105,6 +105,7 @@ TEST_F(InverterReportAndCommandsTest, TheFrequencyLineFollowsTheStepLineInTheUse
 
 TEST_F(InverterReportAndCommandsTest, ARefusedCompressorsOutputLinesHoldOnlyTheirUnit)
 {
+    const DecimalSeparator point('.');
     // 70 Hz is beyond PQM-GC's drive range: every compressor is refused and its cells are empty.
     auto window = calculated("PQM-GC", 70);
     const std::vector<ReportLine> lines = previewLines(*window);

@@ -1,3 +1,4 @@
+#include "tests/controls/DecimalSeparator.h"
 #include "tests/windows/inverter/InverterWindowFixture.h"
 
 #include "controls/Container.h"
@@ -153,6 +154,7 @@ TEST_F(InverterWindowTest, ActivationSetsTheCommandsButNotTheMainWindowsUnits)
 
 TEST_F(InverterWindowTest, LeavingTheFrequencyHoldsItWithinTheBounds)
 {
+    const DecimalSeparator point('.');
     auto window = open();
     QApplication::setActiveWindow(window.get());
     AdvanceText* frequency = window->field(QStringLiteral("txtFrequency"));

@@ -192,6 +192,7 @@ TEST_F(ReportAndExportTest, ThePreviewOpensReadableWithAnEnvelopeForPrint)
 
 TEST_F(ReportAndExportTest, TheReportPrintsTheCalculatedConditionsInTheLanguageShown)
 {
+    const DecimalSeparator point('.');
     auto window = calculated();
     // Typed after the run, not calculated.
     window->field(QStringLiteral("txtTED"))->setTextValue(-10.0);

@@ -1,5 +1,7 @@
 #include "tests/windows/standard/StandardWindowFixture.h"
 
+#include "tests/controls/DecimalSeparator.h"
+
 #include "controls/TwipsGeometry.h"
 #include "controls/ctlBtn.h"
 #include "controls/ctlGraph.h"
@@ -254,6 +256,7 @@ TEST_F(ResultsSideTest, TechnicalSheetFromTheCatalogSetWithPhoto)
 
 TEST_F(ResultsSideTest, PolynomialsAndTheirClipboardText)
 {
+    const DecimalSeparator point('.');
     auto window = openWithResults();
     window->MnuPopUp(QStringLiteral("polynomials"));
     click(*window, GoodKey);

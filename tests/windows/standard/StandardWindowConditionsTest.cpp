@@ -1,5 +1,7 @@
 #include "tests/windows/standard/StandardWindowFixture.h"
 
+#include "tests/controls/DecimalSeparator.h"
+
 #include "controls/Container.h"
 #include "core/ModuleApplication.h"
 #include "core/Numbers.h"
@@ -140,6 +142,7 @@ TEST_F(StandardWindowTest, OnAFreshWindowTabMovesThroughTheDewTemperatures)
 
 TEST_F(StandardWindowTest, SubcoolingAndEconomizerValuesAreRepairedWhenTheFocusLeaves)
 {
+    const DecimalSeparator point('.');
     auto window = open();
     QApplication::setActiveWindow(window.get());
     choose(*window, QStringLiteral("lstSeries"), QStringLiteral("VJ5"));
@@ -180,6 +183,7 @@ TEST_F(StandardWindowTest, ATranslationRefillsTheHelpOnShow)
 
 TEST_F(StandardWindowTest, ASwitchThatAValueCannotFollowIsRefusedAndChangesNothing)
 {
+    const DecimalSeparator point('.');
     auto window = open();
     const QString captionBefore = window->field(QStringLiteral("txtTED"))->UnitCaptionText();
     const double dewBefore = value(*window, "txtTED");
