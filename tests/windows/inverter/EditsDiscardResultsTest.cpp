@@ -1,13 +1,11 @@
 #include "tests/support/SelectionWindowDriving.h"
-#include "tests/support/StartMenuTest.h"
+#include "tests/support/SelectionWindowsTest.h"
 #include "tests/support/UserGestures.h"
 
 #include "controls/Splitter.h"
 #include "core/ModuleApplication.h"
 #include "core/clsApplication.h"
 #include "windows/common/base/SelectionWindowPolicy.h"
-#include "windows/inverter/InverterWindowRegistration.h"
-#include "windows/standard/StandardWindowRegistration.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,24 +37,15 @@ struct EditRoute
 
 // Results calculated for one set of inputs, then every way a user changes an input: the results
 // go with the commands that act on them, and the help pane shows the changed input's help.
-class EditsDiscardResultsTest : public StartMenuTest, protected UserGestures, protected SelectionWindowDriving
+class EditsDiscardResultsTest : public SelectionWindowsTest, protected UserGestures, protected SelectionWindowDriving
 {
 protected:
-    void registerWindows(MDIMain& mainWindow) override
-    {
-        registerStandardSelectionWindow(mainWindow.factory(), mainWindow);
-        registerInverterSelectionWindow(mainWindow.factory());
-    }
-
     SelectionWindowBase& openWindow(qint32 kind, const char* refrigerant, const char* series)
     {
-        QApplication::setActiveWindow(main.get());
-        main->OpenSelectionWindow(kind);
-        auto* window = qobject_cast<SelectionWindowBase*>(main->selectionWindows().back());
-        EXPECT_NE(window, nullptr);
-        choose(*window, QStringLiteral("lstRefrigerants"), QString::fromLatin1(refrigerant));
-        choose(*window, QStringLiteral("lstSeries"), QString::fromLatin1(series));
-        return *window;
+        SelectionWindowBase& window = openSelectionWindow(kind);
+        choose(window, QStringLiteral("lstRefrigerants"), QString::fromLatin1(refrigerant));
+        choose(window, QStringLiteral("lstSeries"), QString::fromLatin1(series));
+        return window;
     }
 
     // F5 in the field (the main window's activation taken away meanwhile when the field is to

@@ -1,5 +1,5 @@
 #include "tests/controls/DecimalSeparator.h"
-#include "tests/support/StartMenuTest.h"
+#include "tests/support/SelectionWindowsTest.h"
 #include "tests/support/UserGestures.h"
 
 #include "controls/FieldNumber.h"
@@ -10,8 +10,6 @@
 #include "model/clsProjectConditions.h"
 #include "windows/common/report/Report.h"
 #include "windows/common/report/ReportPreview.h"
-#include "windows/inverter/InverterWindowRegistration.h"
-#include "windows/standard/StandardWindowRegistration.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,24 +34,15 @@ struct Entry
 // no unit system holds, a pasted value, nothing, and points beyond the critical point (R134a:
 // 40.6 bar, 101 °C; R407C: 46 bar, 86 °C), each followed by F5 in the field, a switch to English and back through
 // the main window's list, a language switch and Tab.
-class InputFieldsTableTest : public StartMenuTest, protected UserGestures
+class InputFieldsTableTest : public SelectionWindowsTest, protected UserGestures
 {
 protected:
-    void registerWindows(MDIMain& mainWindow) override
-    {
-        registerStandardSelectionWindow(mainWindow.factory(), mainWindow);
-        registerInverterSelectionWindow(mainWindow.factory());
-    }
-
     SelectionWindowBase& openWindow(qint32 kind, const char* refrigerant, const char* series)
     {
-        QApplication::setActiveWindow(main.get());
-        main->OpenSelectionWindow(kind);
-        auto* window = qobject_cast<SelectionWindowBase*>(main->selectionWindows().back());
-        EXPECT_NE(window, nullptr);
-        pick(*window, "lstRefrigerants", refrigerant);
-        pick(*window, "lstSeries", series);
-        return *window;
+        SelectionWindowBase& window = openSelectionWindow(kind);
+        pick(window, "lstRefrigerants", refrigerant);
+        pick(window, "lstSeries", series);
+        return window;
     }
 
     // A list's entry by its key, through the window's drop-down.

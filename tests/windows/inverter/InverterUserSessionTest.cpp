@@ -2,7 +2,7 @@
 #include "tests/support/PdfPrinterSource.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ScriptedFileChooser.h"
-#include "tests/support/StartMenuTest.h"
+#include "tests/support/SelectionWindowsTest.h"
 #include "tests/support/UserGestures.h"
 
 #include "core/ModuleApplication.h"
@@ -10,9 +10,7 @@
 #include "engine/clsSelections.h"
 #include "model/clsProjectConditions.h"
 #include "windows/common/results/TechnicalSheetView.h"
-#include "windows/inverter/InverterWindowRegistration.h"
 #include "windows/inverter/frmselectionInverter.h"
-#include "windows/standard/StandardWindowRegistration.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,15 +21,9 @@ namespace {
 // The user's way through the inverter window: start menu, drop-down lists, the drive
 // frequency typed, F5, the results and the technical sheet, the report on the printer and
 // the export.
-class InverterUserSessionTest : public StartMenuTest, protected UserGestures
+class InverterUserSessionTest : public SelectionWindowsTest, protected UserGestures
 {
 protected:
-    void registerWindows(MDIMain& mainWindow) override
-    {
-        registerStandardSelectionWindow(mainWindow.factory(), mainWindow);
-        registerInverterSelectionWindow(mainWindow.factory());
-    }
-
     DecimalSeparator point{'.'};
 };
 

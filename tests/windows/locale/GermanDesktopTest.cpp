@@ -2,15 +2,13 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RealLocale.h"
 #include "tests/support/ScriptedFileChooser.h"
-#include "tests/support/StartMenuTest.h"
+#include "tests/support/SelectionWindowsTest.h"
 #include "tests/support/UserGestures.h"
 
 #include "engine/clsSelections.h"
 #include "model/clsProjectConditions.h"
 #include "windows/common/report/Report.h"
 #include "windows/common/report/ReportPreview.h"
-#include "windows/inverter/InverterWindowRegistration.h"
-#include "windows/standard/StandardWindowRegistration.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,26 +40,13 @@ struct WindowRun
 // The program as a German user starts it (ctest runs this program under LC_ALL=de_DE.UTF-8):
 // both selection windows through their real widgets, each run compared with the same run
 // under the "C" locale with "." as the user's decimal separator.
-class GermanDesktopTest : public StartMenuTest, protected UserGestures
+class GermanDesktopTest : public SelectionWindowsTest, protected UserGestures
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(RealLocale::processStartedUnder("de_DE.UTF-8"));
-        StartMenuTest::SetUp();
-    }
-
-    void registerWindows(MDIMain& mainWindow) override
-    {
-        registerStandardSelectionWindow(mainWindow.factory(), mainWindow);
-        registerInverterSelectionWindow(mainWindow.factory());
-    }
-
-    SelectionWindowBase& openWindow(qint32 kind)
-    {
-        QApplication::setActiveWindow(main.get());
-        main->OpenSelectionWindow(kind);
-        return *qobject_cast<SelectionWindowBase*>(main->selectionWindows().back());
+        SelectionWindowsTest::SetUp();
     }
 
     static void enter(SelectionWindowBase& window, const char* name, const QString& text, Gesture gesture)
@@ -82,7 +67,7 @@ protected:
     WindowRun calculate(qint32 kind, const char* field, const QString& text, Gesture gesture)
     {
         WindowRun run;
-        SelectionWindowBase& window = openWindow(kind);
+        SelectionWindowBase& window = openSelectionWindow(kind);
         for (AdvanceText* input : window.inputFields())
             if (input->TextType() == 1 && input->isVisible())
                 run.fieldTexts[input->Name()] = input->TextText();
@@ -255,7 +240,7 @@ protected:
 
 TEST_F(GermanDesktopTest, TheStandardWindowShowsCommasAndCalculatesAsUnderC)
 {
-    SelectionWindowBase& window = openWindow(SelectionWindow::Standard);
+    SelectionWindowBase& window = openSelectionWindow(SelectionWindow::Standard);
     EXPECT_EQ(window.field(QStringLiteral("txtTED"))->TextText(), "2,00");
     EXPECT_EQ(window.field(QStringLiteral("txtTCD"))->TextText(), "40,00");
     expectAsUnderC(SelectionWindow::Standard, "txtTED", QStringLiteral("-10"), QStringLiteral("-10"));
@@ -263,7 +248,7 @@ TEST_F(GermanDesktopTest, TheStandardWindowShowsCommasAndCalculatesAsUnderC)
 
 TEST_F(GermanDesktopTest, TheInverterWindowTakesAFrequencyWithACommaAndCalculatesAsUnderC)
 {
-    SelectionWindowBase& window = openWindow(SelectionWindow::Inverter);
+    SelectionWindowBase& window = openSelectionWindow(SelectionWindow::Inverter);
     EXPECT_EQ(window.field(QStringLiteral("txtFrequency"))->TextText(), "60,00");
     const WindowRun c = expectAsUnderC(SelectionWindow::Inverter, "txtFrequency", QStringLiteral("62,125"), QStringLiteral("62.125"));
     EXPECT_EQ(c.frequencySent, 62.125);
