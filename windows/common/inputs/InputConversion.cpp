@@ -1,7 +1,9 @@
 #include "windows/common/inputs/InputConversion.h"
 
 #include "model/clsConvert.h"
+#include "windows/common/inputs/ConditionUnits.h"
 
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -9,6 +11,19 @@ namespace {
 
 // A temperature difference: 1 K is 1.8 °F.
 constexpr double differenceFactor = 1.8;
+constexpr int English = 1;
+
+// An economizer capacity in kW <-> Tons; one the other unit cannot hold comes back infinite.
+double capacity(double value, bool toEnglish)
+{
+    clsConvert convert;
+    convert.Initialize(toEnglish ? English : 0);
+    try {
+        return convert.ConvertValue(value, toEnglish ? ConvertKind::KilowattsToTons : ConvertKind::TonsToKilowatts);
+    } catch (const clsConvert::Fault&) {
+        return std::copysign(std::numeric_limits<double>::infinity(), value);
+    }
+}
 
 } // namespace
 
@@ -19,26 +34,15 @@ std::vector<ConvertedValue> InputConversion::convert(const InputValues& values, 
     const bool toSI = fromUnit == 1 && toUnit == 0;
     if (!toEnglish && !toSI)
         return {};
-    clsConvert convert;
-    convert.Initialize(toUnit);
-    const auto converted = [&](double value, std::int32_t kind) {
-        try {
-            return convert.ConvertValue(value, kind);
-        } catch (const clsConvert::Fault&) {
-            return std::numeric_limits<double>::infinity();
-        }
-    };
     const auto temperature = [&](double value) {
-        return converted(value, toEnglish ? ConvertKind::CelsiusToFahrenheit : ConvertKind::FahrenheitToCelsius);
+        return toEnglish ? ConditionUnits::temperatureFromSI(value, English) : ConditionUnits::temperatureToSI(value, English);
     };
     const auto difference = [&](double value) {
         return toEnglish ? value * differenceFactor : value / differenceFactor;
     };
     const double superheat = superheatMode == 0 ? difference(values.superheat) : temperature(values.superheat);
     // Mode 2 is a capacity, not a temperature difference.
-    const double economizer = economizerMode == 2
-        ? converted(values.economizer, toEnglish ? ConvertKind::KilowattsToTons : ConvertKind::TonsToKilowatts)
-        : difference(values.economizer);
+    const double economizer = economizerMode == 2 ? capacity(values.economizer, toEnglish) : difference(values.economizer);
 
     std::vector<ConvertedValue> fields;
     if (toEnglish)
