@@ -11,9 +11,10 @@ constexpr int IdentitySize = 10;
 constexpr int TypeSize = 3;
 constexpr int CoefficientCount = 10;
 
+// A cell as the user reads it: blanks, a sign, digit grouping and the user's decimal separator.
 QVariant cellValue(const QString& cell)
 {
-    const std::optional<double> number = ExportTable::cellNumber(cell);
+    const std::optional<double> number = readFieldNumber(cell);
     return number ? QVariant(*number) : QVariant();
 }
 
@@ -26,11 +27,6 @@ QVariantList coefficientsRecord(const clsCompressor& compressor, const QString& 
 }
 
 } // namespace
-
-std::optional<double> ExportTable::cellNumber(const QString& cell)
-{
-    return readFieldNumber(cell);
-}
 
 void ExportTable::addField(const QString& name, ExportField::Type type, int definedSize)
 {

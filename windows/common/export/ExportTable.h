@@ -5,7 +5,6 @@
 #include <QVariant>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 class clsCompressor;
@@ -55,10 +54,6 @@ public:
 
     const std::vector<ExportField>& fields() const { return fields_; }
     const std::vector<QVariantList>& records() const { return records_; }
-
-    // A cell's number as the user reads it: surrounding blanks, a sign, digit grouping and
-    // the user's decimal separator; none for empty or other text.
-    static std::optional<double> cellNumber(const QString& cell);
 
     // A text field's declared size: its defined size, or the longest value when longer.
     int declaredSize(int field) const;

@@ -1,5 +1,6 @@
 #include "windows/common/export/ResultsClipboardText.h"
 
+#include "controls/FieldNumber.h"
 #include "model/clsCompressor.h"
 #include "windows/common/export/SpreadsheetText.h"
 
@@ -25,7 +26,7 @@ QString field(const QString& text)
 QString resultCell(const QString& cell)
 {
     const QString shown = onOneCell(cell);
-    if (shown.trimmed() == QLatin1String("-") || ExportTable::cellNumber(shown))
+    if (shown.trimmed() == QLatin1String("-") || readFieldNumber(shown))
         return shown;
     return keptAsSpreadsheetText(shown);
 }
