@@ -31,7 +31,7 @@ QByteArray CsvExportWriter::write(const ExportTable& table)
     const std::vector<ExportField>& fields = table.fields();
     QStringList names;
     for (const ExportField& field : fields)
-        names.append(quoted(field.name));
+        names.append(quoted(keptAsSpreadsheetText(field.name)));
     QString text = names.join(Separator) + LineEnd;
     for (const QVariantList& record : table.records()) {
         QStringList values;

@@ -8,7 +8,8 @@ class ExportTable;
 // record; names and text quoted (an inner quote doubled), numbers in the general form with
 // the user's decimal separator, null numbers empty; CR LF after every line; UTF-8. A table
 // without records gives the header line alone.
-// A text value that a spreadsheet would take for a formula is kept as text (SpreadsheetText).
+// A field name or text value that a spreadsheet would take for a formula is kept as text
+// (SpreadsheetText).
 class CsvExportWriter
 {
 public:

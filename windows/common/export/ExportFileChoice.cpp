@@ -1,10 +1,12 @@
 #include "windows/common/export/ExportFileChoice.h"
 
+#include "core/ModuleApplication.h"
+
 SaveFileRequest ExportFileChoice::request(QWidget* parent)
 {
     SaveFileRequest request;
     request.parent = parent;
-    request.title = QStringLiteral("Export to...");
+    request.title = oApplication().DictionaryRead(QStringLiteral("frmselection.export.title"));
     request.filters = {QStringLiteral("XML (*.xml)"), QStringLiteral("CSV (*.csv)")};
     request.selectedFilter = CsvFilter;
     // The dialog would ask about the name typed, which the extension rule may change: the

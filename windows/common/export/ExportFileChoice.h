@@ -13,7 +13,7 @@ public:
     static constexpr int XmlFilter = 1;
     static constexpr int CsvFilter = 2;
 
-    // "Export to...", XML then CSV with CSV preselected, no offered name or folder; the dialog
+    // "Export to..." (a dictionary text), XML then CSV with CSV preselected, no offered name or folder; the dialog
     // asks nothing about an existing file, since the name it returns may yet be completed.
     static SaveFileRequest request(QWidget* parent);
 

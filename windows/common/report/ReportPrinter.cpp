@@ -3,8 +3,11 @@
 #include "core/DialogRunner.h"
 #include "core/InstalledService.h"
 #include "core/MessageSink.h"
+#include "windows/common/export/FileReplacement.h"
+#include "windows/common/export/WriteFailureReason.h"
 #include "windows/common/report/ReportRenderer.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,6 +27,53 @@ public:
     }
 };
 
+bool paint(QPrinter& printer, const ReportContent& content)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    ReportRenderer::paint(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()), content);
+    return painter.end();
+}
+
+// Qt's PDF engine reports no write error: a document that reached the disk whole begins with
+// its header and ends with its end-of-file marker.
+bool isWholePdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(5);
+    const qint64 tailSize = qMin<qint64>(file.size(), 16);
+    if (!file.seek(file.size() - tailSize))
+        return false;
+    return head == "%PDF-" && file.read(tailSize).trimmed().endsWith("%%EOF");
+}
+
+void tellNotPrinted(const QString& target, const QString& reason)
+{
+    MsgBox(WriteFailureReason::message(QStringLiteral("frmselection.print.failed"), target, reason), MessageIcon::Exclamation);
+}
+
+// The printer's file is replaced only by a whole document: the engine writes a temporary
+// file beside it.
+bool paintIntoFile(QPrinter& printer, const ReportContent& content)
+{
+    const QString target = printer.outputFileName();
+    FileReplacement file(target);
+    if (!file.failed()) {
+        printer.setOutputFileName(file.temporaryPath());
+        const bool painted = paint(printer, content);
+        printer.setOutputFileName(target);
+        if (!painted || !isWholePdf(file.temporaryPath()))
+            file.failAsIncomplete();
+        if (file.commit())
+            return true;
+    }
+    tellNotPrinted(target, file.failure());
+    return false;
+}
+
 } // namespace
 
 PrinterSource& printerSource()
@@ -39,11 +89,12 @@ PrinterSource* installPrinterSource(PrinterSource* source)
 
 bool paintReportOn(QPrinter& printer, const ReportContent& content)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    ReportRenderer::paint(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()), content);
-    return painter.end();
+    if (!printer.outputFileName().isEmpty())
+        return paintIntoFile(printer, content);
+    if (paint(printer, content))
+        return true;
+    tellNotPrinted(printer.printerName(), QString());
+    return false;
 }
 
 bool printReport(const ReportContent& content, QWidget* parent)
@@ -56,9 +107,5 @@ bool printReport(const ReportContent& content, QWidget* parent)
         if (runModal(dialog) != QDialog::Accepted)
             return false;
     }
-    if (paintReportOn(*printer, content))
-        return true;
-    const QString target = printer->outputFileName().isEmpty() ? printer->printerName() : printer->outputFileName();
-    MsgBox(QStringLiteral("The report could not be printed on %1.").arg(target), MessageIcon::Exclamation);
-    return false;
+    return paintReportOn(*printer, content);
 }

@@ -23,9 +23,12 @@ PrinterSource& printerSource();
 PrinterSource* installPrinterSource(PrinterSource* source);
 
 // Prints one report page on the default printer, without a dialog. Without a default
-// printer the print dialog asks for one (a cancel prints nothing). A printer that cannot
-// be drawn on is told to the user. True when the page went to a printer.
+// printer the print dialog asks for one (a cancel prints nothing). True when the page went
+// to a printer (paintReportOn).
 bool printReport(const ReportContent& content, QWidget* parent);
 
-// Draws the report on a printer's first page; false when the printer cannot be drawn on.
+// Draws the report on a printer's first page. A printer that writes a file replaces it only
+// by a whole document (FileReplacement): whatever fails, an old file of that name stays and no
+// empty or partial one is left. False when the report did not print; the user is then told
+// which printer or file and why.
 bool paintReportOn(QPrinter& printer, const ReportContent& content);

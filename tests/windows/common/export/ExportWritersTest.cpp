@@ -80,7 +80,8 @@ TEST(CsvExport, PolynomialsGolden)
 TEST(CsvExport, NothingToExportGivesTheHeaderLineAlone)
 {
     const ExportSample sample;
-    const QByteArray resultsHeader = "\"Refrigerant\";\"Serie\";\"Model\";\"Q0\";\"Q0Btu\";\"ikw/ton\";\"@fla\"\r\n";
+    // A key that a spreadsheet would read as a formula is kept as text, as in the records.
+    const QByteArray resultsHeader = "\"Refrigerant\";\"Serie\";\"Model\";\"Q0\";\"Q0Btu\";\"ikw/ton\";\"'@fla\"\r\n";
     EXPECT_EQ(CsvExportWriter::write(ExportTable::results(sample.columns, {})), resultsHeader);
     EXPECT_EQ(CsvExportWriter::write(ExportTable::results(sample.columns, sample.only({0, 3}))), resultsHeader);
     EXPECT_EQ(CsvExportWriter::write(ExportTable::polynomials(sample.only({0, 3, 4}), sample.lookup())),

@@ -1,11 +1,15 @@
 #include "windows/common/report/ReportPrinter.h"
 
 #include "core/DialogRunner.h"
+#include "core/ModuleApplication.h"
+#include "tests/support/FailingDisks.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/PdfPrinterSource.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ShellCatalogue.h"
 #include "windows/common/report/ReportContent.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrintDialog>
 #include <QTemporaryDir>
@@ -47,6 +51,43 @@ private:
     DialogRunner* previous_;
 };
 
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Printing to a file, with the program's texts in English.
+class ReportToFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(catalogue.connected());
+        oApplication().populateDictionary(QStringLiteral("en-EN"));
+    }
+
+    static QString notPrinted(const QString& path, const QString& reason)
+    {
+        return "The report could not be printed on:\n" + path + "\n\n" + reason;
+    }
+
+    ShellCatalogue catalogue;
+    MessageRecorder messages;
+};
+
 } // namespace
 
 TEST(ReportPrinter, TheDefaultPrinterPrintsWithoutADialog)
@@ -84,4 +125,70 @@ TEST(ReportPrinter, APrinterThatCannotPrintIsTold)
     ASSERT_EQ(messages.requests.size(), 1);
     EXPECT_TRUE(messages.requests.at(0).text.contains("/proc/quendrix-report.pdf"));
     EXPECT_EQ(messages.requests.at(0).icon, MessageIcon::Exclamation);
+}
+
+TEST_F(ReportToFile, AWholeDocumentReplacesTheOldFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    writeFile(path, "old report");
+    PdfPrinterSource printer(path);
+    EXPECT_TRUE(printReport(smallReport(), nullptr));
+    EXPECT_TRUE(messages.requests.isEmpty());
+    EXPECT_TRUE(pdfText(path).contains("HS-5363"));
+    EXPECT_EQ(filesIn(folder.path()), QStringList({"report.pdf"}));
+}
+
+// Qt's PDF engine reports no write error of its own: over an old file and under a new name,
+// the old file keeps every byte and no empty or partial document is left.
+TEST_F(ReportToFile, AFullDiskKeepsTheOldFileAndIsTold)
+{
+    FullDisk disk;
+    if (!disk.unavailable.isEmpty())
+        GTEST_SKIP() << disk.unavailable.toStdString();
+    const QString old = disk.filePath(QStringLiteral("report.pdf"));
+    writeFile(old, "old report");
+    disk.fill();
+    for (const QString& path : {old, disk.filePath(QStringLiteral("new.pdf"))}) {
+        MessageRecorder told;
+        PdfPrinterSource printer(path);
+        EXPECT_FALSE(printReport(smallReport(), nullptr));
+        ASSERT_EQ(told.requests.size(), 1);
+        EXPECT_EQ(told.requests.at(0).text, notPrinted(path, "There is no space left on the disk."));
+        EXPECT_EQ(told.requests.at(0).icon, MessageIcon::Exclamation);
+    }
+    EXPECT_EQ(contents(old), "old report");
+    EXPECT_EQ(disk.files(), QStringList({"report.pdf"}));
+}
+
+// A device that stops taking bytes half way, the disk not full.
+TEST_F(ReportToFile, ADocumentCutShortKeepsTheOldFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    writeFile(path, "old report");
+    PdfPrinterSource printer(path);
+    bool printed = true;
+    {
+        const FileSizeLimit limit(2000);
+        printed = paintReportOn(*printer.defaultPrinter(), smallReport());
+    }
+    EXPECT_FALSE(printed);
+    ASSERT_EQ(messages.requests.size(), 1);
+    EXPECT_EQ(messages.requests.at(0).text, notPrinted(path, "The file was not written completely."));
+    EXPECT_EQ(contents(path), "old report");
+    EXPECT_EQ(filesIn(folder.path()), QStringList({"report.pdf"}));
+}
+
+TEST_F(ReportToFile, ALinkToADeviceIsNotReplaced)
+{
+    QTemporaryDir folder;
+    const QString link = folder.filePath(QStringLiteral("full.pdf"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), link));
+    PdfPrinterSource printer(link);
+    EXPECT_FALSE(printReport(smallReport(), nullptr));
+    ASSERT_EQ(messages.requests.size(), 1);
+    EXPECT_EQ(messages.requests.at(0).text, notPrinted(link, "It is not a regular file, so it is not replaced."));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), "/dev/full");
+    EXPECT_EQ(filesIn(folder.path()), QStringList({"full.pdf"}));
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A file replaced all or nothing: every file the program writes goes this way. The new
+// contents go into a temporary file beside the target (the same folder, so that the rename is
+// atomic), written by write() or by a writer handed temporaryPath(); commit() makes sure every
+// byte is on the disk and only then renames the temporary file over the target. Whatever
+// fails, the old file stays as it was and the temporary file is removed; a replacement
+// dropped without a commit removes it too. Only a regular file is replaced (a folder, device
+// or pipe of the target's name is refused); a link is followed and the file it names replaced,
+// keeping its permissions.
+class FileReplacement
+{
+public:
+    explicit FileReplacement(const QString& target);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // The file to write into; empty once the replacement has failed.
+    const QString& temporaryPath() const { return temporaryPath_; }
+    bool failed() const { return failed_; }
+    // Why the replacement failed, in plain words (WriteFailureReason).
+    const QString& failure() const { return failure_; }
+
+    void write(const QByteArray& bytes);
+    // For a writer that cannot report its own errors and whose file came out short.
+    void failAsIncomplete();
+    // True when the target now holds every byte written.
+    bool commit();
+
+private:
+    void fail(const QString& reason);
+    // Closes and removes the temporary file, if any.
+    void discard();
+
+    QString target_;
+    QString temporaryPath_;
+    bool failed_ = false;
+    QString failure_;
+    int descriptor_ = -1;
+};

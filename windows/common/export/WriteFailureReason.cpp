@@ -1,0 +1,55 @@
+#include "windows/common/export/WriteFailureReason.h"
+
+#include "core/ModuleApplication.h"
+
+#include <QDir>
+
+#include <cerrno>
+
+namespace {
+
+QString dictionaryText(const char* name)
+{
+    return oApplication().DictionaryRead(QStringLiteral("frmselection.writefailure.") + QLatin1String(name));
+}
+
+} // namespace
+
+namespace WriteFailureReason {
+
+QString ofSystemError(int error)
+{
+    static constexpr struct { int error; const char* name; } worded[] = {
+        {ENOSPC, "nospace"},        {EDQUOT, "quota"},         {EACCES, "permission"},
+        {EPERM, "permission"},      {EROFS, "readonly"},       {EIO, "ioerror"},
+        {EFBIG, "toolarge"},        {ENOENT, "nofolder"},      {ENOTDIR, "notafolder"},
+        {ENAMETOOLONG, "nametoolong"},
+    };
+    const QString systemText = qt_error_string(error) + QLatin1Char('.');
+    for (const auto& entry : worded) {
+        if (entry.error == error) {
+            // A catalogue older than these texts has none.
+            const QString text = dictionaryText(entry.name);
+            return text.isEmpty() ? systemText : text;
+        }
+    }
+    return systemText;
+}
+
+QString notARegularFile()
+{
+    return dictionaryText("notregular");
+}
+
+QString incomplete()
+{
+    return dictionaryText("incomplete");
+}
+
+QString message(const QString& headingKey, const QString& path, const QString& reason)
+{
+    const QString told = oApplication().DictionaryRead(headingKey) + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+    return reason.isEmpty() ? told : told + QStringLiteral("\n\n") + reason;
+}
+
+} // namespace WriteFailureReason

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Why a file could not be written, as one sentence in plain words in the language of the
+// texts loaded: the common system errors have words of their own ("There is no space left on
+// the disk."); any other, or one the dictionary lacks, keeps the system's own text.
+namespace WriteFailureReason {
+
+// error: the system's error number (errno).
+QString ofSystemError(int error);
+// A folder, device or pipe of the target's name, which is never turned into a file.
+QString notARegularFile();
+// A file that a writer outside our hands (a printer engine) left short.
+QString incomplete();
+
+// How a failed write is told: the heading (the dictionary text of headingKey), the file's name
+// on a line of its own, then the reason, if there is one.
+QString message(const QString& headingKey, const QString& path, const QString& reason);
+
+} // namespace WriteFailureReason
