@@ -73,7 +73,8 @@ QString beyondSaturation(const ShownValue& field, Beyond limit, const QString& r
     static constexpr Told told[] = {{"frmselection.refusal.abovecriticaltemperature", true},
                                     {"frmselection.refusal.belowlowesttemperature", false},
                                     {"frmselection.refusal.abovecriticalpressure", true},
-                                    {"frmselection.refusal.belowlowestpressure", false}};
+                                    {"frmselection.refusal.belowlowestpressure", false},
+                                    {"frmselection.refusal.liquidbelowlowesttemperature", true}};
     const Told& which = told[static_cast<int>(limit)];
     return sentence(which.key, {fieldText(field), refrigerant, limitText(value, which.upper, field.unit)});
 }

@@ -25,7 +25,9 @@ QString outsideRange(const ShownValue& field, double minimum, double maximum);
 // A value the other unit system (0 SI, 1 English) cannot hold.
 QString notConvertible(const ShownValue& field, int toUnit);
 
-enum class Beyond { CriticalTemperature, LowestTemperature, CriticalPressure, LowestPressure };
+// LiquidBelowLowestTemperature: a subcooling that takes the liquid below the lowest temperature;
+// its limit is the largest subcooling.
+enum class Beyond { CriticalTemperature, LowestTemperature, CriticalPressure, LowestPressure, LiquidBelowLowestTemperature };
 // The limit in the field's unit.
 QString beyondSaturation(const ShownValue& field, Beyond limit, const QString& refrigerant, double value);
 QString notEvaluated(const ShownValue& field, const QString& refrigerant, const QString& detail);
