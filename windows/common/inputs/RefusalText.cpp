@@ -2,6 +2,7 @@
 
 #include "core/ModuleApplication.h"
 #include "core/Numbers.h"
+#include "core/TextNumbers.h"
 #include "core/clsApplication.h"
 
 #include <cmath>
@@ -82,7 +83,7 @@ QString beyondSaturation(const ShownValue& field, Beyond limit, const QString& r
 QString notEvaluated(const ShownValue& field, const QString& refrigerant, const QString& detail)
 {
     const QString text = sentence("frmselection.refusal.notevaluated", {fieldText(field), refrigerant});
-    return detail.isEmpty() ? text : text + '\n' + detail;
+    return detail.isEmpty() ? text : text + '\n' + withUserDecimalSeparator(detail);
 }
 
 } // namespace RefusalText

@@ -5,7 +5,8 @@
 // The sentences with which a selection window refuses the value of an input field: the field as
 // the user reads it (caption, value and unit), then what is wrong in plain words, in the
 // window's units and language (dictionary texts with placeholders). The property library's own
-// words, where they are kept, follow the sentence on a line of their own.
+// words, where they are kept, follow the sentence on a line of their own, their numbers with the
+// user's decimal separator.
 struct ShownValue
 {
     QString caption; // "Cond. pressure"
