@@ -96,11 +96,11 @@ void SelectionWindowBase::CalculateSaturation(const QString& name, const QString
     // A field never shows a value that does not belong to the one typed: what could not be
     // evaluated is emptied, what was evaluated before the failure is shown.
     for (const CouplingField& entry : CouplingFields) {
+        AdvanceText* derivedField = field(QString::fromLatin1(entry.name));
         if ((written & entry.bit) != 0)
             setValue(QString::fromLatin1(entry.name), values.*entry.value);
-        else if ((derived & entry.bit) != 0)
-            if (AdvanceText* derivedField = field(QString::fromLatin1(entry.name)))
-                derivedField->setTextValue(QString());
+        else if ((derived & entry.bit) != 0 && derivedField)
+            derivedField->setTextValue(QString());
     }
 }
 
