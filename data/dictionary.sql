@@ -708,6 +708,7 @@ INSERT INTO tDictionary (fLanguageID, fVariableName, fText) VALUES
   ('en-EN', 'frmselection.refusal.abovecriticalpressure', '{0} is above the critical pressure of {1}, {2}.'),
   ('en-EN', 'frmselection.refusal.belowlowestpressure', '{0} is below the lowest pressure of {1}, {2}.'),
   ('en-EN', 'frmselection.refusal.notevaluated', '{0} cannot be evaluated for {1}.'),
+  ('en-EN', 'frmselection.refusal.liquidbelowlowesttemperature', '{0} cools the liquid below the lowest temperature of {1}: the largest subcooling is {2}.'),
   ('it-IT', 'frmselection.refusal.notanumber', '{0}: "{1}" non è un numero.'),
   ('it-IT', 'frmselection.refusal.outsiderange', '{0} è fuori dall''intervallo da {1} a {2}.'),
   ('it-IT', 'frmselection.refusal.nosiunits', '{0} non può essere convertito in unità SI.'),
@@ -717,6 +718,7 @@ INSERT INTO tDictionary (fLanguageID, fVariableName, fText) VALUES
   ('it-IT', 'frmselection.refusal.abovecriticalpressure', '{0} è superiore alla pressione critica di {1}, {2}.'),
   ('it-IT', 'frmselection.refusal.belowlowestpressure', '{0} è inferiore alla pressione minima di {1}, {2}.'),
   ('it-IT', 'frmselection.refusal.notevaluated', '{0} non può essere calcolato per {1}.'),
+  ('it-IT', 'frmselection.refusal.liquidbelowlowesttemperature', '{0} porta il liquido sotto la temperatura minima di {1}: il sottoraffreddamento massimo è {2}.'),
   ('de-DE', 'frmselection.refusal.notanumber', '{0}: "{1}" ist keine Zahl.'),
   ('de-DE', 'frmselection.refusal.outsiderange', '{0} liegt außerhalb des Bereichs von {1} bis {2}.'),
   ('de-DE', 'frmselection.refusal.nosiunits', '{0} kann nicht in SI-Einheiten umgerechnet werden.'),
@@ -725,7 +727,8 @@ INSERT INTO tDictionary (fLanguageID, fVariableName, fText) VALUES
   ('de-DE', 'frmselection.refusal.belowlowesttemperature', '{0} liegt unter der tiefsten Temperatur von {1}, {2}.'),
   ('de-DE', 'frmselection.refusal.abovecriticalpressure', '{0} liegt über dem kritischen Druck von {1}, {2}.'),
   ('de-DE', 'frmselection.refusal.belowlowestpressure', '{0} liegt unter dem tiefsten Druck von {1}, {2}.'),
-  ('de-DE', 'frmselection.refusal.notevaluated', '{0} kann für {1} nicht berechnet werden.');
+  ('de-DE', 'frmselection.refusal.notevaluated', '{0} kann für {1} nicht berechnet werden.'),
+  ('de-DE', 'frmselection.refusal.liquidbelowlowesttemperature', '{0} kühlt die Flüssigkeit unter die tiefste Temperatur von {1}: die größte Unterkühlung ist {2}.');
 
 -- The selection windows' exports and printed report: the export dialog's title, the question
 -- before a file is replaced, the headings of a failed write (the file's name and the reason

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -387,5 +388,117 @@ TEST_F(InputFieldsTableTest, ARefusedOutOfRangeValueIsTheOneLaterMessagesTell)
         }
         enter(dew, Entry{"2"});
         QTest::keyClick(dew.textBox(), Qt::Key_Tab);
+    }
+}
+
+TEST_F(InputFieldsTableTest, ARefusedCondensingValueLeavesTheEvaporatingSideAsItWas)
+{
+    // R407C's evaporating mean follows the condensing pressure, but a condensing value that cannot
+    // be evaluated changes only its own side. Pasted, the evaporating fields keep their texts;
+    // typed, "6" before "60" is a point of its own that the mean follows.
+    const struct
+    {
+        const char* field;
+        Entry entry;
+        std::array<const char*, 2> emptied;
+        const char* refusal;
+    } entries[] = {{"txtPC", {"60", true}, {"txtTCD", "txtTCM"}, "Cond. pressure 60 bar abs is above the critical pressure"},
+                   {"txtTCD", {"150", true}, {"txtPC", "txtTCM"}, "Cond. dew 150 °C is above the critical temperature"},
+                   {"txtPC", {"60"}, {"txtTCD", "txtTCM"}, "Cond. pressure 60 bar abs is above the critical pressure"}};
+    for (const WindowCase& c : {WindowCase{SelectionWindow::Standard, "R407C", "KVT-A"},
+                                WindowCase{SelectionWindow::Inverter, "R407C", "PQM-GC"}}) {
+        SelectionWindowBase& window = openWindow(c.kind, c.refrigerant, c.series);
+        const auto text = [&window](const char* name) { return window.field(QString::fromLatin1(name))->TextText().toStdString(); };
+        const std::string dew = text("txtTED");
+        const std::string pressure = text("txtPE");
+        const std::string mean = text("txtTEM");
+        ASSERT_FALSE(mean.empty());
+        for (const auto& e : entries) {
+            const std::string context = std::string(e.field) + " <" + e.entry.text + (e.entry.pasted ? "> pasted" : "> typed");
+            AdvanceText& input = *window.field(QString::fromLatin1(e.field));
+            const QByteArray accepted = input.TextText().toLatin1();
+            enter(input, e.entry);
+            for (const char* name : e.emptied)
+                EXPECT_EQ(text(name), "") << context << " " << name;
+            EXPECT_EQ(text("txtTED"), dew) << context;
+            EXPECT_EQ(text("txtPE"), pressure) << context;
+            if (e.entry.pasted)
+                EXPECT_EQ(text("txtTEM"), mean) << context;
+            else
+                EXPECT_TRUE(shown(window, "txtTEM").has_value()) << context;
+
+            const qsizetype told = messages.requests.size();
+            QTest::keyClick(input.textBox(), Qt::Key_F5);
+            ASSERT_EQ(messages.requests.size(), told + 1) << context;
+            EXPECT_TRUE(messages.requests.back().text.startsWith(QString::fromUtf8(e.refusal))) << messages.requests.back().text.toStdString();
+            EXPECT_EQ(window.Selection, nullptr) << context;
+
+            // Mended, the condensing side is evaluated again and the evaporating side follows it.
+            enter(input, Entry{accepted.constData()});
+            QTest::keyClick(input.textBox(), Qt::Key_Tab);
+            EXPECT_EQ(text("txtPE"), pressure) << context;
+            EXPECT_EQ(text("txtTEM"), mean) << context;
+        }
+    }
+}
+
+TEST_F(InputFieldsTableTest, ASubcoolingThatCoolsTheLiquidBelowTheLowestTemperatureIsRefusedBeforeTheRun)
+{
+    // At a condensing dew point of 40 °C, the liquid from R134a's bubble point of 40 °C reaches its
+    // triple point (-103.3 °C) at a subcooling of 143.3 K (257.9 °F); R407C's, from about 34.9 °C,
+    // reaches the lowest temperature of its components' equations (R125's triple point, -100.6 °C).
+    const struct
+    {
+        WindowCase window;
+        const char* language;
+        const char* units;
+        const char* condensingDew;
+        const char* start;
+        double lowest;
+        double highest;
+    } cases[] = {
+        {{SelectionWindow::Standard, "R134A", "KVT-A"}, "en-EN", "SI", "40",
+         "Subcooling 1000 K cools the liquid below the lowest temperature of R134A: the largest subcooling is ", 143.2, 143.4},
+        {{SelectionWindow::Inverter, "R134A", "PQM-GB"}, "de-DE", "SI", "40",
+         "Unterkühlung 1000 K kühlt die Flüssigkeit unter die tiefste Temperatur von R134A: die größte Unterkühlung ist ", 143.2,
+         143.4},
+        {{SelectionWindow::Standard, "R134A", "KVT-A"}, "it-IT", "English", "104",
+         "Sottoraffredd. 1000 °F porta il liquido sotto la temperatura minima di R134A: il sottoraffreddamento massimo è ", 257.8,
+         258},
+        {{SelectionWindow::Standard, "R407C", "KVT-A"}, "en-EN", "SI", "40",
+         "Subcooling 1000 K cools the liquid below the lowest temperature of R407C: the largest subcooling is ", 135.3, 135.8},
+        {{SelectionWindow::Inverter, "R407C", "PQM-GC"}, "en-EN", "SI", "40",
+         "Subcooling 1000 K cools the liquid below the lowest temperature of R407C: the largest subcooling is ", 135.3, 135.8},
+    };
+    for (const auto& c : cases) {
+        SelectionWindowBase& window = openWindow(c.window.kind, c.window.refrigerant, c.window.series);
+        if (QLatin1String(c.units) != QLatin1String("SI"))
+            pickUnits(QString::fromLatin1(c.units));
+        switchLanguage(QString::fromLatin1(c.language));
+        AdvanceText& condensing = *window.field(QStringLiteral("txtTCD"));
+        enter(condensing, Entry{c.condensingDew});
+        QTest::keyClick(condensing.textBox(), Qt::Key_Tab);
+        const QString pressure = window.field(QStringLiteral("txtPE"))->TextText();
+        const QString unit = window.field(QStringLiteral("txtSC"))->UnitCaptionText().trimmed();
+
+        // F5 in the field, and F5 after leaving it.
+        const QString typed = refusalOfF5(window, "txtSC", "1000");
+        expectLimit(typed, QString::fromUtf8(c.start), unit, c.lowest, c.highest);
+        EXPECT_EQ(window.Selection, nullptr) << typed.toStdString();
+        // What does not follow the subcooling keeps its value.
+        EXPECT_EQ(window.field(QStringLiteral("txtPE"))->TextText(), pressure) << typed.toStdString();
+        AdvanceText& subcooling = *window.field(QStringLiteral("txtSC"));
+        QTest::keyClick(subcooling.textBox(), Qt::Key_Tab);
+        const qsizetype told = messages.requests.size();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        ASSERT_EQ(messages.requests.size(), told + 1);
+        EXPECT_EQ(messages.requests.back().text, typed);
+        EXPECT_EQ(window.Selection, nullptr);
+
+        enter(subcooling, Entry{"5"});
+        QTest::keyClick(subcooling.textBox(), Qt::Key_Tab);
+        switchLanguage(QStringLiteral("en-EN"));
+        if (QLatin1String(c.units) != QLatin1String("SI"))
+            pickUnits(QStringLiteral("SI"));
     }
 }

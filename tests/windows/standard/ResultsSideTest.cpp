@@ -11,6 +11,7 @@
 #include "tests/support/CraftedCompressor.h"
 #include "tests/support/DrawingSettled.h"
 #include "tests/support/MetafileWriter.h"
+#include "tests/support/RealLocale.h"
 #include "windows/common/results/DimensionView.h"
 #include "windows/common/results/ResultsListRoles.h"
 #include "windows/common/results/TechnicalSheetView.h"
@@ -147,6 +148,23 @@ TEST_F(ResultsSideTest, MessagesOfACompressorWithErrorsAndOfOneWithout)
     window->populateLVCPS(1); // another grouping: no row selected, nothing left shown
     EXPECT_TRUE(messageRows(*window).isEmpty());
     EXPECT_EQ(window->lvCps()->topLevelItem(0)->data(0, ResultsListRole::Key).toString(), "@S-M1");
+}
+
+TEST_F(ResultsSideTest, ThePropertyLibrarysWordsInAMessageReadWithTheUsersSeparator)
+{
+    auto window = openWithResults();
+    clsMessage& failure = window->Selection->Item(ErrorKey)->Messages().Error().add(QStringLiteral("Error..."), QString(), {Variant(0)});
+    failure.setDetail(QStringLiteral("H3: Properties of R134A: TPFLSHdll failed (status 202): "
+                                     "temperature 100.15 K is below the triple point of R134A (169.85 K)"));
+    const RealLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.active());
+    click(*window, ErrorKey);
+    auto* list = child<QTreeWidget>(*window, "lvMessages");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    const QString shown = list->topLevelItem(1)->text(0);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(": H3: Properties of R134A: TPFLSHdll failed (status 202): "
+                                              "temperature 100,15 K is below the triple point of R134A (169,85 K)")))
+        << shown.toStdString();
 }
 
 TEST_F(ResultsSideTest, AGroupRowEmptiesThePanesButTheDrawing)

@@ -293,6 +293,10 @@ private:
     };
     // What is wrong with the value, in the window's language and units.
     QString conditionRefusal(const ConditionFault& fault);
+    // A subcooling that cools the condenser's liquid below the lowest temperature the property
+    // library evaluates, told with the largest one; none when the library evaluates it (or
+    // cannot evaluate the condensing point, which its own refusal tells).
+    std::optional<QString> subcoolingRefusal();
     // A field whose value changed without a change of its text (the range check of its value
     // puts the bound in its place) is recomputed, so that a refusal tells the value it holds.
     void followHeldValues();

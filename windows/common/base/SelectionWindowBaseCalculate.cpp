@@ -110,7 +110,11 @@ void SelectionWindowBase::fillResults()
 
 bool SelectionWindowBase::refuseInputs()
 {
-    const std::optional<QString> refusal = inputRefusal();
+    std::optional<QString> refusal = inputRefusal();
+    // Every compressor's calculation would fail on the subcooled liquid's state (a unit switch
+    // converts a subcooling whatever it is).
+    if (!refusal)
+        refusal = subcoolingRefusal();
     if (refusal)
         MsgBox(*refusal, MessageIcon::Critical);
     return refusal.has_value();

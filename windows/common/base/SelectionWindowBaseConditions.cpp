@@ -5,6 +5,7 @@
 #include "controls/KeyCodes.h"
 #include "core/ModuleApplication.h"
 #include "windows/common/inputs/ConditionUnits.h"
+#include "windows/common/inputs/InputConversion.h"
 #include "windows/common/inputs/KeyNumber.h"
 #include "windows/common/inputs/RefpropSaturationProperties.h"
 #include "windows/common/inputs/SaturationCoupling.h"
@@ -74,12 +75,14 @@ void SelectionWindowBase::CalculateSaturation(const QString& name, const QString
     const unsigned side = (derived & evaporatingSide) != 0 ? evaporatingSide : ~evaporatingSide;
     std::optional<ConditionFault>& fault = side == evaporatingSide ? evaporatingFault_ : condensingFault_;
     std::optional<ConditionFault> found;
+    unsigned written = 0;
     if (!typedNumber || !std::isfinite(*typedNumber)) {
         found = ConditionFault{typed, std::nullopt, {}};
     } else {
         RefpropSaturationProperties properties(field(QStringLiteral("lstRefrigerants"))->Key());
         const SaturationCoupling coupling(properties, oPolynomialTEM(), oPolynomialTCM());
         const CouplingResult result = coupling.calculate(name, values, measureUnit_);
+        written = result.written;
         // A side that cannot be evaluated from its own entry stays blamed on it when another
         // field's change recomputes it.
         const bool ownEntryAtFault =
@@ -90,17 +93,14 @@ void SelectionWindowBase::CalculateSaturation(const QString& name, const QString
             found = ownEntryAtFault ? *fault : ConditionFault{changed, changedValue, result.failure};
     }
     fault = found;
-    // A field never shows a value that does not belong to the one typed: where the point
-    // cannot be evaluated, the derived fields are emptied.
+    // A field never shows a value that does not belong to the one typed: what could not be
+    // evaluated is emptied, what was evaluated before the failure is shown.
     for (const CouplingField& entry : CouplingFields) {
-        if ((derived & entry.bit) == 0)
-            continue;
-        if (found) {
-            if (AdvanceText* derivedField = field(QString::fromLatin1(entry.name)))
-                derivedField->setTextValue(QString());
-        } else {
+        AdvanceText* derivedField = field(QString::fromLatin1(entry.name));
+        if ((written & entry.bit) != 0)
             setValue(QString::fromLatin1(entry.name), values.*entry.value);
-        }
+        else if ((derived & entry.bit) != 0 && derivedField)
+            derivedField->setTextValue(QString());
     }
 }
 
@@ -125,6 +125,10 @@ QString SelectionWindowBase::conditionRefusal(const ConditionFault& fault)
         return RefusalText::notANumber(shown);
     const QString refrigerant = field(QStringLiteral("lstRefrigerants"))->Key();
     const QString name = fault.field.toLower();
+    if (name == QLatin1String("txtsc")) {
+        if (const std::optional<QString> refusal = subcoolingRefusal())
+            return *refusal;
+    }
     const bool pressure = name == QLatin1String("txtpe") || name == QLatin1String("txtpc");
     const bool temperature = TemperatureBounds::fields().contains(fault.field, Qt::CaseInsensitive)
         && name != QLatin1String("txtoilcooling");
@@ -151,6 +155,20 @@ QString SelectionWindowBase::conditionRefusal(const ConditionFault& fault)
         }
     }
     return RefusalText::notEvaluated(shown, refrigerant, fault.detail);
+}
+
+std::optional<QString> SelectionWindowBase::subcoolingRefusal()
+{
+    const QString refrigerant = field(QStringLiteral("lstRefrigerants"))->Key();
+    const InputValues si = InputConversion::toSiConditions(typedValues(), measureUnit_, optionNumber(QStringLiteral("cmbSh")),
+                                                           optionNumber(QStringLiteral("cmbEco")));
+    RefpropSaturationProperties properties(refrigerant);
+    const std::optional<double> largest = SaturationRange::largestSubcooling(properties, si.condensingDew);
+    // The calculation takes the subcooling's absolute value.
+    if (!largest || std::fabs(si.subcooling) <= *largest)
+        return std::nullopt;
+    return RefusalText::beyondSaturation(shownValue(QStringLiteral("txtSC")), RefusalText::Beyond::LiquidBelowLowestTemperature,
+                                         refrigerant, ConditionUnits::differenceFromSI(*largest, measureUnit_));
 }
 
 void SelectionWindowBase::followHeldValues()
@@ -193,6 +211,10 @@ void SelectionWindowBase::applyTemperatureBounds()
 
 void SelectionWindowBase::R407CFollowUp(const QString& changed)
 {
+    // The evaporating mean follows the condensing pressure: while the condensing side cannot be
+    // evaluated, the evaporating fields keep what the last point that could be gave them.
+    if (condensingFault_)
+        return;
     const QString name = SaturationCoupling::r407cFollowUp(field(QStringLiteral("lstRefrigerants"))->Key(), EvaporatingLead);
     if (!name.isEmpty())
         CalculateSaturation(name, changed);

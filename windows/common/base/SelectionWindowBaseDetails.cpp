@@ -6,6 +6,7 @@
 #include "core/ModuleApplication.h"
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
+#include "core/TextNumbers.h"
 #include "core/Twips.h"
 #include "core/clsApplication.h"
 #include "engine/clsSelections.h"
@@ -48,7 +49,8 @@ void addMessages(QTreeWidget& list, const clsMessages& messages, const QString& 
 {
     for (const clsMessage* message : messages) {
         auto* row = new QTreeWidgetItem(&list);
-        row->setText(0, message->Description());
+        // A failed step's message carries the property library's words, numbers in C notation.
+        row->setText(0, withUserDecimalSeparator(message->Description()));
         row->setIcon(0, ImageList16::icon(icon));
         row->setData(0, ResultsListRole::Tag, message->Name());
     }

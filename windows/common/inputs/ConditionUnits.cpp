@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int english = 1;
+constexpr double fahrenheitPerKelvin = 1.8;
 
 // A value the other unit cannot hold comes back infinite, with its sign.
 double converted(double value, const std::function<double()>& convert)
@@ -52,6 +53,16 @@ double pressureToSI(double value, int measureUnit)
 double pressureFromSI(double bar, int measureUnit)
 {
     return measureUnit == english ? converted(bar, [bar] { return psiaFromBar(bar); }) : bar;
+}
+
+double differenceToSI(double value, int measureUnit)
+{
+    return measureUnit == english ? value / fahrenheitPerKelvin : value;
+}
+
+double differenceFromSI(double kelvin, int measureUnit)
+{
+    return measureUnit == english ? kelvin * fahrenheitPerKelvin : kelvin;
 }
 
 } // namespace ConditionUnits

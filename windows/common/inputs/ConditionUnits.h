@@ -9,5 +9,8 @@ double temperatureToSI(double value, int measureUnit);
 double temperatureFromSI(double celsius, int measureUnit);
 double pressureToSI(double value, int measureUnit);
 double pressureFromSI(double bar, int measureUnit);
+// A temperature difference such as a subcooling: 1 K is 1.8 °F.
+double differenceToSI(double value, int measureUnit);
+double differenceFromSI(double kelvin, int measureUnit);
 
 } // namespace ConditionUnits

@@ -9,8 +9,6 @@
 
 namespace {
 
-// A temperature difference: 1 K is 1.8 °F.
-constexpr double differenceFactor = 1.8;
 constexpr int English = 1;
 
 // An economizer capacity in kW <-> Tons; one the other unit cannot hold comes back infinite.
@@ -38,7 +36,7 @@ std::vector<ConvertedValue> InputConversion::convert(const InputValues& values, 
         return toEnglish ? ConditionUnits::temperatureFromSI(value, English) : ConditionUnits::temperatureToSI(value, English);
     };
     const auto difference = [&](double value) {
-        return toEnglish ? value * differenceFactor : value / differenceFactor;
+        return toEnglish ? ConditionUnits::differenceFromSI(value, English) : ConditionUnits::differenceToSI(value, English);
     };
     const double superheat = superheatMode == 0 ? difference(values.superheat) : temperature(values.superheat);
     // Mode 2 is a capacity, not a temperature difference.

@@ -2,6 +2,7 @@
 
 #include "core/ModuleApplication.h"
 #include "core/Numbers.h"
+#include "core/TextNumbers.h"
 #include "core/clsApplication.h"
 
 #include <cmath>
@@ -73,7 +74,8 @@ QString beyondSaturation(const ShownValue& field, Beyond limit, const QString& r
     static constexpr Told told[] = {{"frmselection.refusal.abovecriticaltemperature", true},
                                     {"frmselection.refusal.belowlowesttemperature", false},
                                     {"frmselection.refusal.abovecriticalpressure", true},
-                                    {"frmselection.refusal.belowlowestpressure", false}};
+                                    {"frmselection.refusal.belowlowestpressure", false},
+                                    {"frmselection.refusal.liquidbelowlowesttemperature", true}};
     const Told& which = told[static_cast<int>(limit)];
     return sentence(which.key, {fieldText(field), refrigerant, limitText(value, which.upper, field.unit)});
 }
@@ -81,7 +83,7 @@ QString beyondSaturation(const ShownValue& field, Beyond limit, const QString& r
 QString notEvaluated(const ShownValue& field, const QString& refrigerant, const QString& detail)
 {
     const QString text = sentence("frmselection.refusal.notevaluated", {fieldText(field), refrigerant});
-    return detail.isEmpty() ? text : text + '\n' + detail;
+    return detail.isEmpty() ? text : text + '\n' + withUserDecimalSeparator(detail);
 }
 
 } // namespace RefusalText

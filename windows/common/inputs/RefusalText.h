@@ -5,7 +5,8 @@
 // The sentences with which a selection window refuses the value of an input field: the field as
 // the user reads it (caption, value and unit), then what is wrong in plain words, in the
 // window's units and language (dictionary texts with placeholders). The property library's own
-// words, where they are kept, follow the sentence on a line of their own.
+// words, where they are kept, follow the sentence on a line of their own, their numbers with the
+// user's decimal separator.
 struct ShownValue
 {
     QString caption; // "Cond. pressure"
@@ -25,7 +26,9 @@ QString outsideRange(const ShownValue& field, double minimum, double maximum);
 // A value the other unit system (0 SI, 1 English) cannot hold.
 QString notConvertible(const ShownValue& field, int toUnit);
 
-enum class Beyond { CriticalTemperature, LowestTemperature, CriticalPressure, LowestPressure };
+// LiquidBelowLowestTemperature: a subcooling that takes the liquid below the lowest temperature;
+// its limit is the largest subcooling.
+enum class Beyond { CriticalTemperature, LowestTemperature, CriticalPressure, LowestPressure, LiquidBelowLowestTemperature };
 // The limit in the field's unit.
 QString beyondSaturation(const ShownValue& field, Beyond limit, const QString& refrigerant, double value);
 QString notEvaluated(const ShownValue& field, const QString& refrigerant, const QString& detail);

@@ -20,15 +20,14 @@ double polynomialValue(const clsPolynomial& p, double s, double d)
         + p.c(7) * s * s * s + p.c(8) * s * s * d + p.c(9) * s * d * d + p.c(10) * d * d * d;
 }
 
-// Between the window's units and the SI units of the property object; a subcooling is a
-// difference (1 K is 1.8 °F).
+// Between the window's units and the SI units of the property object.
 ConditionValues toSI(const ConditionValues& v, int measureUnit)
 {
     using namespace ConditionUnits;
     const auto t = [measureUnit](double value) { return temperatureToSI(value, measureUnit); };
     const auto p = [measureUnit](double value) { return pressureToSI(value, measureUnit); };
     return {t(v.evaporatingDew), t(v.evaporatingMean), p(v.evaporatingPressure), t(v.condensingDew), t(v.condensingMean),
-            p(v.condensingPressure), measureUnit == 1 ? v.subcooling / 1.8 : v.subcooling};
+            p(v.condensingPressure), differenceToSI(v.subcooling, measureUnit)};
 }
 
 ConditionValues fromSI(const ConditionValues& v, int measureUnit)
@@ -37,7 +36,7 @@ ConditionValues fromSI(const ConditionValues& v, int measureUnit)
     const auto t = [measureUnit](double value) { return temperatureFromSI(value, measureUnit); };
     const auto p = [measureUnit](double value) { return pressureFromSI(value, measureUnit); };
     return {t(v.evaporatingDew), t(v.evaporatingMean), p(v.evaporatingPressure), t(v.condensingDew), t(v.condensingMean),
-            p(v.condensingPressure), measureUnit == 1 ? v.subcooling * 1.8 : v.subcooling};
+            p(v.condensingPressure), differenceFromSI(v.subcooling, measureUnit)};
 }
 
 // The fields a recomputation may write, by their bit.
@@ -50,12 +49,13 @@ constexpr std::pair<unsigned, double ConditionValues::*> derivedFields[] = {
     {ConditionField::CondensingPressure, &ConditionValues::condensingPressure},
 };
 
-bool writtenAreFinite(const ConditionValues& v, unsigned written)
+unsigned finiteFields(const ConditionValues& v)
 {
+    unsigned finite = 0;
     for (const auto& [bit, member] : derivedFields)
-        if ((written & bit) != 0 && !std::isfinite(v.*member))
-            return false;
-    return true;
+        if (std::isfinite(v.*member))
+            finite |= bit;
+    return finite;
 }
 
 void copyWritten(const ConditionValues& from, ConditionValues& to, unsigned written)
@@ -78,17 +78,20 @@ CouplingResult SaturationCoupling::calculate(const QString& name, ConditionValue
     const unsigned derived = derivedFrom(name);
     if (derived == 0)
         return {};
+    ConditionValues si = toSI(values, measureUnit);
+    unsigned evaluated = 0;
+    QString failure;
     try {
-        ConditionValues si = toSI(values, measureUnit);
-        calculateSI(name, si);
-        const ConditionValues shown = fromSI(si, measureUnit);
-        if (!writtenAreFinite(shown, derived))
-            return {0, QStringLiteral("the result is not a finite number")};
-        copyWritten(shown, values, derived);
-        return {derived, {}};
-    } catch (const std::exception& failure) {
-        return {0, QString::fromStdString(failure.what())};
+        calculateSI(name, si, evaluated);
+    } catch (const std::exception& fault) {
+        failure = QString::fromStdString(fault.what());
     }
+    const ConditionValues shown = fromSI(si, measureUnit);
+    const unsigned written = evaluated & finiteFields(shown);
+    if (failure.isEmpty() && written != derived)
+        failure = QStringLiteral("the result is not a finite number");
+    copyWritten(shown, values, written);
+    return {written, failure};
 }
 
 unsigned SaturationCoupling::derivedFrom(const QString& name)
@@ -110,7 +113,7 @@ unsigned SaturationCoupling::derivedFrom(const QString& name)
     return 0;
 }
 
-void SaturationCoupling::evaporatingMean(ConditionValues& v) const
+void SaturationCoupling::evaporatingMean(ConditionValues& v, unsigned& evaluated) const
 {
     if (properties_.refrigerant().toUpper() == QLatin1String("R407C")) {
         // The evaporator inlet after throttling the subcooled liquid at constant enthalpy.
@@ -124,35 +127,45 @@ void SaturationCoupling::evaporatingMean(ConditionValues& v) const
             (v.evaporatingDew + (properties_.saturationTemperature(v.evaporatingPressure, bubblePoint) - v.subcooling))
             / 2;
     }
+    evaluated |= ConditionField::EvaporatingMean;
 }
 
-void SaturationCoupling::calculateSI(const QString& name, ConditionValues& v) const
+void SaturationCoupling::calculateSI(const QString& name, ConditionValues& v, unsigned& evaluated) const
 {
+    using namespace ConditionField;
     const QString which = name.toUpper();
     if (which == QLatin1String("TED")) {
         v.evaporatingPressure = properties_.dewPressure(v.evaporatingDew);
-        evaporatingMean(v);
+        evaluated |= EvaporatingPressure;
+        evaporatingMean(v, evaluated);
         return;
     }
     if (which == QLatin1String("PE")) {
         v.evaporatingDew = properties_.saturationTemperature(v.evaporatingPressure, dewPoint);
-        evaporatingMean(v);
+        evaluated |= EvaporatingDew;
+        evaporatingMean(v, evaluated);
         return;
     }
     if (which == QLatin1String("TCD")) {
         v.condensingPressure = properties_.dewPressure(v.condensingDew);
+        evaluated |= CondensingPressure;
         v.condensingMean = (properties_.saturationTemperature(v.condensingPressure, bubblePoint) + v.condensingDew) / 2;
+        evaluated |= CondensingMean;
         return;
     }
     if (which == QLatin1String("PC")) {
         v.condensingDew = properties_.saturationTemperature(v.condensingPressure, dewPoint);
+        evaluated |= CondensingDew;
         v.condensingMean = (properties_.saturationTemperature(v.condensingPressure, bubblePoint) + v.condensingDew) / 2;
+        evaluated |= CondensingMean;
         return;
     }
     if (which == QLatin1String("TCM")) {
         // Only the terms of the first variable.
         v.condensingDew = polynomialValue(condensingMean_, v.condensingMean, 0);
+        evaluated |= CondensingDew;
         v.condensingPressure = properties_.dewPressure(v.condensingDew);
+        evaluated |= CondensingPressure;
         return;
     }
     if (which == QLatin1String("TEM")) {
@@ -161,7 +174,9 @@ void SaturationCoupling::calculateSI(const QString& name, ConditionValues& v) co
         const double bubble = properties_.saturationTemperature(condensingPressure, bubblePoint);
         const double h = properties_.enthalpy(bubble - v.subcooling, condensingPressure);
         v.evaporatingDew = polynomialValue(evaporatingMean_, v.evaporatingMean, h);
+        evaluated |= EvaporatingDew;
         v.evaporatingPressure = properties_.dewPressure(v.evaporatingDew);
+        evaluated |= EvaporatingPressure;
     }
 }
 

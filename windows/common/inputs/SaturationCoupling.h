@@ -17,8 +17,9 @@ class clsPolynomial;
 // psia, subcooling in °F) and gets the derived values written into them, at full precision,
 // with the set of fields written. The properties are evaluated in SI; English values are
 // converted at that boundary, so both systems describe the same physical state. When a
-// property evaluation fails or gives no finite number, nothing is written and the result
-// tells why, for the window to clear the fields that no longer belong to the typed one.
+// property evaluation fails or gives no finite number, only what was evaluated before it is
+// written (a dew pressure stands whatever becomes of the mean after it), and the result tells
+// why, for the window to clear the fields that no longer belong to the typed one.
 struct ConditionValues {
     double evaporatingDew = 0;      // txtTED
     double evaporatingMean = 0;     // txtTEM
@@ -39,8 +40,8 @@ constexpr unsigned CondensingMean = 16;
 constexpr unsigned CondensingPressure = 32;
 } // namespace ConditionField
 
-// What a recomputation did: the ConditionField bits written, or why the point cannot be
-// evaluated (the library's reason; nothing written then).
+// What a recomputation did: the ConditionField bits written, and why the rest of the point
+// cannot be evaluated (the library's reason; empty when every derived field was written).
 struct CouplingResult {
     unsigned written = 0;
     QString failure;
@@ -69,8 +70,10 @@ public:
     static QStringList rederivation(int condensingLead, int evaporatingLead);
 
 private:
-    void calculateSI(const QString& name, ConditionValues& values) const;
-    void evaporatingMean(ConditionValues& values) const;
+    // `evaluated` gathers the ConditionField bits as they are computed, so that a failure
+    // keeps those before it.
+    void calculateSI(const QString& name, ConditionValues& values, unsigned& evaluated) const;
+    void evaporatingMean(ConditionValues& values, unsigned& evaluated) const;
 
     SaturationProperties& properties_;
     const clsPolynomial& evaporatingMean_;

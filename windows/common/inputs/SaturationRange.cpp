@@ -33,17 +33,19 @@ double edge(const std::function<bool(double)>& holds, double inside, double outs
     return inside;
 }
 
+bool finite(const std::function<double()>& evaluate)
+{
+    try {
+        return std::isfinite(evaluate());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 std::optional<SaturationRange> SaturationRange::find(SaturationProperties& properties)
 {
-    const auto finite = [](const std::function<double()>& evaluate) {
-        try {
-            return std::isfinite(evaluate());
-        } catch (const std::exception&) {
-            return false;
-        }
-    };
     // A pressure holds where the bubble and the dew temperature exist, a temperature where its dew
     // pressure exists and holds: what the coupling of a dew temperature or a pressure evaluates.
     const auto pressureHolds = [&](double p) {
@@ -63,4 +65,20 @@ std::optional<SaturationRange> SaturationRange::find(SaturationProperties& prope
     range.lowestPressure = edge(pressureHolds, probePressure, 0);
     range.criticalPressure = edge(pressureHolds, probePressure, highestBar);
     return range;
+}
+
+std::optional<double> SaturationRange::largestSubcooling(SaturationProperties& properties, double condensingDew)
+{
+    double pressure = 0;
+    double bubble = 0;
+    if (!finite([&] { return pressure = properties.dewPressure(condensingDew); })
+        || !finite([&] { return bubble = properties.saturationTemperature(pressure, bubblePoint); }))
+        return std::nullopt;
+    // What the coupling and the calculation evaluate: the enthalpy of the subcooled liquid.
+    const auto holds = [&](double subcooling) {
+        return finite([&] { return properties.enthalpy(bubble - subcooling, pressure); });
+    };
+    if (!holds(0))
+        return std::nullopt;
+    return edge(holds, 0, bubble - absoluteZeroCelsius);
 }

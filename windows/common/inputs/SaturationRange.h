@@ -18,4 +18,10 @@ struct SaturationRange
 
     // Nothing when the refrigerant has no saturation state even at 0 °C (no fluid set up).
     static std::optional<SaturationRange> find(SaturationProperties& properties);
+
+    // The largest subcooling (K) of the liquid leaving a condenser at a dew temperature whose
+    // state the library still evaluates: beyond it the liquid would be colder than the lowest
+    // temperature the library answers at the condensing pressure. Nothing when the condensing
+    // point itself cannot be evaluated.
+    static std::optional<double> largestSubcooling(SaturationProperties& properties, double condensingDew);
 };

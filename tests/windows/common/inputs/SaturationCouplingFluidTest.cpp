@@ -139,3 +139,44 @@ TEST_F(SaturationCouplingFluidTest, TheSaturationRangeEndsWhereTheLibraryStopsAn
     RefpropSaturationProperties none(QStringLiteral("RNOFILE"));
     EXPECT_FALSE(SaturationRange::find(none).has_value());
 }
+
+TEST_F(SaturationCouplingFluidTest, ASubcoolingBeyondTheLiquidsRangeKeepsWhatDoesNotDependOnIt)
+{
+    // R407C's mean follows the subcooled liquid; its dew pressure does not.
+    RefpropSaturationProperties properties(QStringLiteral("R407C"));
+    const SaturationCoupling coupling(properties, tem, tcm);
+    ConditionValues v = conditions();
+    coupling.calculate(QStringLiteral("TCD"), v, 0);
+    v.subcooling = 1000;
+    v.evaporatingMean = 7;
+    const CouplingResult result = coupling.calculate(QStringLiteral("TED"), v, 0);
+    EXPECT_EQ(result.written, EvaporatingPressure);
+    EXPECT_FALSE(result.failure.isEmpty());
+    EXPECT_DOUBLE_EQ(v.evaporatingPressure, GetRefprop(QStringLiteral("R407C"))->Pressure(2, 2));
+    EXPECT_EQ(v.evaporatingMean, 7);
+}
+
+TEST_F(SaturationCouplingFluidTest, TheLargestSubcoolingEndsWhereTheLibraryStopsAnsweringForTheLiquid)
+{
+    // R134a's triple point is -103.3 °C: from a bubble point of 40 °C, some 143.3 K.
+    RefpropSaturationProperties r134a(QStringLiteral("R134a"));
+    const std::optional<double> largest = SaturationRange::largestSubcooling(r134a, 40);
+    ASSERT_TRUE(largest.has_value());
+    EXPECT_NEAR(*largest, 143.3, 0.05);
+    // What the calculation evaluates, just inside and just outside.
+    const double pressure = r134a.dewPressure(40);
+    EXPECT_NO_THROW(r134a.enthalpy(40 - (*largest - 0.01), pressure));
+    EXPECT_ANY_THROW(r134a.enthalpy(40 - (*largest + 0.01), pressure));
+
+    RefpropSaturationProperties r407c(QStringLiteral("R407C"));
+    const double bubble = r407c.saturationTemperature(r407c.dewPressure(40), 1);
+    const std::optional<double> blend = SaturationRange::largestSubcooling(r407c, 40);
+    ASSERT_TRUE(blend.has_value());
+    EXPECT_NO_THROW(r407c.enthalpy(bubble - (*blend - 0.01), r407c.dewPressure(40)));
+    EXPECT_ANY_THROW(r407c.enthalpy(bubble - (*blend + 0.01), r407c.dewPressure(40)));
+
+    // No condensing point, no limit.
+    EXPECT_FALSE(SaturationRange::largestSubcooling(r134a, 150).has_value());
+    RefpropSaturationProperties none(QStringLiteral("RNOFILE"));
+    EXPECT_FALSE(SaturationRange::largestSubcooling(none, 40).has_value());
+}
