@@ -103,13 +103,15 @@ TEST_P(NumbersUnderLocales, ReadsTypedAndWrittenTextsToTheSameBits)
     const struct { const char* text; double value; } typed[] = {
         {"-5D5", -5.5}, {"62D125", 62.125}, {" +3 ", 3.0}, {"-10", -10.0}, {"1E+20", 1e20}, {"2D5e-3", 0.0025}, {"D5", 0.5},
         {"1e-400", 0.0}, // too small for a double: zero, as before
+        {"−10", -10.0},  {"−5D5", -5.5}, {"2D5E−3", 0.0025}, // the Unicode minus sign a Swedish desktop writes
     };
     for (const auto& c : typed)
         EXPECT_EQ(textToNumber(expected(c.text, desktop)), c.value) << c.text;
 
     const QChar other = desktop.decimal == '.' ? QChar(',') : QChar('.');
     for (const QString& refused : {QStringLiteral("-5") + other + "5", QStringLiteral("1e400"), QStringLiteral("+-5"),
-                                   QStringLiteral("inf"), QStringLiteral("-"), expected("1G234", desktop)})
+                                   QStringLiteral("inf"), QStringLiteral("-"), expected("1G234", desktop), expected("−", desktop),
+                                   expected("−−5", desktop)})
         EXPECT_EQ(textToNumber(refused), std::nullopt) << refused.toStdString();
 
     for (double value : {0.1, -12.5, 1e20, 1.5e-05, 123456.789, -0.000012345, 1e300})
