@@ -21,7 +21,7 @@ std::optional<QString> withoutGroupSeparators(const QString& text, QChar decimal
 {
     QString sign;
     QString rest = text;
-    if (rest.startsWith('-') || rest.startsWith('+')) {
+    if (isMinusSign(rest.front()) || rest.front() == QLatin1Char('+')) {
         sign = rest.left(1);
         rest.remove(0, 1);
     }

@@ -168,6 +168,10 @@ std::optional<double> textToNumber(const QString& text)
     QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
+    for (QChar& c : t) {
+        if (isMinusSign(c))
+            c = QLatin1Char('-');
+    }
     const QChar separator = userDecimalSeparator();
     if (separator != '.') {
         if (t.contains('.'))
@@ -198,6 +202,11 @@ std::optional<double> readCNotation(std::string_view text)
     if (read.ec != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+bool isMinusSign(QChar c)
+{
+    return c == QLatin1Char('-') || c == QChar(0x2212);
 }
 
 bool readsAsNumber(const QString& text)

@@ -26,9 +26,13 @@ std::uint8_t toByte(double value);
 QString numberToText(double value);
 
 // Text to number with the user's decimal separator; nullopt when the text does not
-// read as a number.
+// read as a number. A minus sign may be either of isMinusSign's.
 std::optional<double> textToNumber(const QString& text);
 bool readsAsNumber(const QString& text);
+
+// "-" or the Unicode minus sign U+2212, which Qt and other programs write for negative numbers on
+// Swedish, Finnish, Norwegian and Persian desktops, so a user pastes it. The program writes "-".
+bool isMinusSign(QChar c);
 
 // A number in C notation ("-1.5e-3": "." as the decimal point, no "+" sign, nothing around
 // it), whatever the C library's locale: the nearest double, a signed zero when it is too

@@ -1,52 +1,77 @@
 #include "core/UserLocale.h"
 
+#include <QString>
+#include <QStringDecoder>
+
+#include <langinfo.h>
+#include <locale.h>
+
 namespace {
 
-struct Separators
+std::optional<NumberSeparators>& overridden()
 {
-    QChar decimal;
-    QChar thousand;
-};
-
-std::optional<Separators>& overridden()
-{
-    static std::optional<Separators> separators;
+    static std::optional<NumberSeparators> separators;
     return separators;
 }
 
-// A locale that yields no separator falls back to "." and ",", never to nothing: an
-// empty decimal separator would make every decimal point vanish from number texts.
-Separators separatorsOf(const QLocale& locale)
+const NumberSeparators& userSeparators()
 {
-    const QString point = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
-    return {point.isEmpty() ? QChar('.') : point.front(), group.isEmpty() ? QChar(',') : group.front()};
+    if (overridden())
+        return *overridden();
+    static const NumberSeparators environment = numberSeparatorsOf("");
+    return environment;
+}
+
+QChar otherOf(QChar decimal)
+{
+    return decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+}
+
+// A separator of the locale data as one character, or none when it is empty, longer or not
+// printable. The data are in the locale's own character set: UTF-8 on today's desktops, one of the
+// Latin-1 sets on an older one ("fr_FR" writes its no-break space as the single byte 0xA0).
+QChar separatorCharacter(const char* bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    return text.size() == 1 && text.front().isPrint() ? text.front() : QChar();
 }
 
 } // namespace
 
+NumberSeparators numberSeparatorsOf(const char* localeName)
+{
+    const locale_t numeric = newlocale(LC_NUMERIC_MASK, localeName, static_cast<locale_t>(nullptr));
+    if (numeric == static_cast<locale_t>(nullptr))
+        return {QLatin1Char('.'), QLatin1Char(',')};
+    NumberSeparators separators{separatorCharacter(nl_langinfo_l(DECIMAL_POINT, numeric)),
+                                separatorCharacter(nl_langinfo_l(THOUSANDS_SEP, numeric))};
+    freelocale(numeric);
+    if (separators.decimal.isNull())
+        separators.decimal = QLatin1Char('.');
+    if (separators.thousand.isNull())
+        separators.thousand = otherOf(separators.decimal);
+    return separators;
+}
+
 QChar userDecimalSeparator()
 {
-    return overridden() ? overridden()->decimal : separatorsOf(QLocale::system()).decimal;
+    return userSeparators().decimal;
 }
 
 QChar userThousandSeparator()
 {
-    return overridden() ? overridden()->thousand : separatorsOf(QLocale::system()).thousand;
+    return userSeparators().thousand;
 }
 
 void overrideUserDecimalSeparator(std::optional<QChar> separator)
 {
-    if (separator)
-        overridden() = Separators{*separator, *separator == QChar(',') ? QChar('.') : QChar(',')};
-    else
-        overridden().reset();
+    overrideUserSeparators(separator ? std::optional(NumberSeparators{*separator, otherOf(*separator)}) : std::nullopt);
 }
 
-void overrideUserLocale(std::optional<QLocale> locale)
+void overrideUserSeparators(std::optional<NumberSeparators> separators)
 {
-    if (locale)
-        overridden() = separatorsOf(*locale);
-    else
-        overridden().reset();
+    overridden() = separators;
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The separators of the user's regional settings, read at every call.
+// The separators of the user's regional settings for numbers (userDecimalSeparator).
 class clsSystem
 {
 public:

@@ -66,6 +66,7 @@ TEST_F(AdvanceTextTest, ValueAndShownText)
         {'.', QStringLiteral("2,5"), QString(), 0, QStringLiteral("2,5"), QStringLiteral("2,5")},
         {'.', QStringLiteral("1,234.5"), QString(), 0, 1234.5, QStringLiteral("1234.5")},
         {',', QStringLiteral("1.234,5"), QStringLiteral("#0.00"), 0, 1234.5, QStringLiteral("1234,50")},
+        {'.', QString::fromUtf8("−1,234.5"), QStringLiteral("#0.00"), 1, -1234.5, QStringLiteral("-1234.50")},
         {'.', QStringLiteral("R134A"), QStringLiteral("#0.00"), 1, QVariant::fromValue(qint16(0)), QStringLiteral("R134A")},
         {'.', QStringLiteral("R134A"), QString(), 0, QStringLiteral("R134A"), QStringLiteral("R134A")},
         {'.', 0.1 + 0.2, QString(), 1, 0.1 + 0.2, QStringLiteral("0.3")},

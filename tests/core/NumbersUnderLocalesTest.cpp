@@ -1,4 +1,5 @@
 #include "core/Numbers.h"
+#include "core/clsSystem.h"
 #include "tests/support/RealLocale.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +17,27 @@ struct Desktop
     QChar group;
 };
 
+// The separators are the system's for the locale (`locale decimal_point thousands_sep`), which
+// differ from Qt's for Swedish (U+00A0), Arabic and Persian ("٫" and "٬"); C and POSIX name no
+// thousands separator and group with ",".
 const Desktop desktops[] = {
     {"C", '.', ','},
     {"de_DE.UTF-8", ',', '.'},
     {"it_IT.UTF-8", ',', '.'},
     {"fr_FR.UTF-8", ',', QChar(0x202F)},
+    {"de_CH.UTF-8", '.', QChar(0x2019)},
+    {"sv_SE.UTF-8", ',', QChar(0x202F)},
+    {"tr_TR.UTF-8", ',', '.'},
+    {"hi_IN.UTF-8", '.', ','},
+    {"ar_EG.UTF-8", '.', ','},
+    {"fa_IR.UTF-8", '.', ','},
     {"en_US.UTF-8", '.', ','},
 };
 
 // "D" and "G" in an expected text stand for the desktop's decimal and group separators.
 QString expected(const char* pattern, const Desktop& desktop)
 {
-    QString text = QString::fromLatin1(pattern);
+    QString text = QString::fromUtf8(pattern);
     text.replace('D', desktop.decimal).replace('G', desktop.group);
     return text;
 }
@@ -39,6 +49,15 @@ protected:
 
     RealLocale locale_{GetParam().locale};
 };
+
+TEST_P(NumbersUnderLocales, TakesItsSeparatorsFromTheSystemsRegionalSettings)
+{
+    const Desktop& desktop = GetParam();
+    EXPECT_EQ(userDecimalSeparator(), desktop.decimal);
+    EXPECT_EQ(userThousandSeparator(), desktop.group);
+    EXPECT_EQ(clsSystem().DecimalSeparator(), QString(desktop.decimal));
+    EXPECT_EQ(clsSystem().ThousandSeparator(), QString(desktop.group));
+}
 
 TEST_P(NumbersUnderLocales, FormatsWithTheUsersSeparatorsOnly)
 {
@@ -84,13 +103,15 @@ TEST_P(NumbersUnderLocales, ReadsTypedAndWrittenTextsToTheSameBits)
     const struct { const char* text; double value; } typed[] = {
         {"-5D5", -5.5}, {"62D125", 62.125}, {" +3 ", 3.0}, {"-10", -10.0}, {"1E+20", 1e20}, {"2D5e-3", 0.0025}, {"D5", 0.5},
         {"1e-400", 0.0}, // too small for a double: zero, as before
+        {"−10", -10.0},  {"−5D5", -5.5}, {"2D5E−3", 0.0025}, // the Unicode minus sign a Swedish desktop writes
     };
     for (const auto& c : typed)
         EXPECT_EQ(textToNumber(expected(c.text, desktop)), c.value) << c.text;
 
     const QChar other = desktop.decimal == '.' ? QChar(',') : QChar('.');
     for (const QString& refused : {QStringLiteral("-5") + other + "5", QStringLiteral("1e400"), QStringLiteral("+-5"),
-                                   QStringLiteral("inf"), QStringLiteral("-"), expected("1G234", desktop)})
+                                   QStringLiteral("inf"), QStringLiteral("-"), expected("1G234", desktop), expected("−", desktop),
+                                   expected("−−5", desktop)})
         EXPECT_EQ(textToNumber(refused), std::nullopt) << refused.toStdString();
 
     for (double value : {0.1, -12.5, 1e20, 1.5e-05, 123456.789, -0.000012345, 1e300})

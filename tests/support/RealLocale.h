@@ -12,9 +12,9 @@
 
 // A test, or one row of a table, under a real locale as a user's desktop sets it: the C
 // library's (every category, as Qt's application object sets it from the environment) and the
-// regional settings the program takes its separators from. The locales before come back when
-// the object goes; the user's separators then are the system's again, so it does not nest in a
-// separator pin. A locale the machine lacks fails the test, never skips it.
+// separators the program takes from the system's data for the user's locale. The locales before
+// come back when the object goes; the user's separators then are the environment's again, so it
+// does not nest in a separator pin. A locale the machine lacks fails the test, never skips it.
 class RealLocale
 {
 public:
@@ -26,12 +26,12 @@ public:
             ADD_FAILURE() << missing(name);
             return;
         }
-        overrideUserLocale(QLocale(qtName(name)));
+        overrideUserSeparators(numberSeparatorsOf(name));
     }
     ~RealLocale()
     {
         std::setlocale(LC_ALL, previous_.c_str());
-        overrideUserLocale(std::nullopt);
+        overrideUserSeparators(std::nullopt);
     }
     RealLocale(const RealLocale&) = delete;
     RealLocale& operator=(const RealLocale&) = delete;

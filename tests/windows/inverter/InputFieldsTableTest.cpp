@@ -62,7 +62,7 @@ protected:
         box->setFocus();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         if (entry.pasted) {
-            QGuiApplication::clipboard()->setText(QString::fromLatin1(entry.text));
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(entry.text));
             box->paste();
         } else if (*entry.text == '\0') {
             QTest::keyClick(box, Qt::Key_Delete);
@@ -500,5 +500,26 @@ TEST_F(InputFieldsTableTest, ASubcoolingThatCoolsTheLiquidBelowTheLowestTemperat
         switchLanguage(QStringLiteral("en-EN"));
         if (QLatin1String(c.units) != QLatin1String("SI"))
             pickUnits(QStringLiteral("SI"));
+    }
+}
+
+TEST_F(InputFieldsTableTest, TheUnicodeMinusSignPastedReadsAsAMinus)
+{
+    // What other programs on a Swedish or Persian desktop copy for minus ten; the field writes it back with "-".
+    for (const WindowCase& c : {WindowCase{SelectionWindow::Standard, "R134A", "KVT-A"},
+                                WindowCase{SelectionWindow::Inverter, "R134A", "PQM-GB"}}) {
+        SelectionWindowBase& window = openWindow(c.kind, c.refrigerant, c.series);
+        AdvanceText& dew = *window.field(QStringLiteral("txtTED"));
+        enter(dew, Entry{"−10", true});
+        const qsizetype told = messages.requests.size();
+        QTest::keyClick(dew.textBox(), Qt::Key_F5);
+        EXPECT_EQ(messages.requests.size(), told) << messages.requests.back().text.toStdString();
+        ASSERT_NE(window.Selection, nullptr);
+        EXPECT_EQ(window.Selection->ProjectConditions().TEvaporatingDew(), -10.0);
+        // The user comes back from the run's windows and leaves the field.
+        QApplication::setActiveWindow(main.get());
+        dew.textBox()->setFocus();
+        QTest::keyClick(dew.textBox(), Qt::Key_Tab);
+        EXPECT_EQ(dew.TextText(), QStringLiteral("-10.00"));
     }
 }
