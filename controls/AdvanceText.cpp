@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 Qt::Alignment textBoxAlignment(qint32 alignment)
@@ -468,8 +470,10 @@ void AdvanceText::Refresh()
     if (unitCaptionVisible_) {
         unitCaption_->setTop(ct);
         unitCaption_->setHeight(ch);
-        unitCaption_->setLeft(cw - unitCaption_->Width());
-        w -= unitCaption_->Width();
+        // A field too narrow for both gives up its text box, never the caption to the unit.
+        const double unitLeft = std::max(cw - unitCaption_->Width(), x);
+        unitCaption_->setLeft(unitLeft);
+        w = unitLeft - x;
     }
     unitCaption_->setVisible(unitCaptionVisible_);
     text_->setLeft(x);
@@ -497,8 +501,8 @@ void AdvanceText::Refresh()
     txtGeometry_.top = text_->InternalTop();
     if (text_->InternalHeight() >= 0)
         txtGeometry_.height = text_->InternalHeight();
-    if (w >= 0)
-        txtGeometry_.width = w;
+    // A text box with no room left shrinks to nothing rather than run under the unit.
+    txtGeometry_.width = std::max(w, 0.0);
     placeWidget(txt_, txtGeometry_);
     txt_->setReadOnly(locked_);
 }

@@ -137,8 +137,9 @@ void AdvanceText::validateBeforeLeaving(bool& cancel)
         const double minimum = std::min(min_, max_);
         const double maximum = std::max(min_, max_);
         if (*number < minimum || *number > maximum) {
-            MsgBox(QStringLiteral("Error...\r\nValue (Min= ") + numberToText(minimum) + QStringLiteral(" Max= ")
-                       + numberToText(maximum) + QStringLiteral(")"),
+            // The bounds may have been converted to the window's unit system.
+            MsgBox(QStringLiteral("Error...\r\nValue (Min= ") + convertedNumberText(minimum) + QStringLiteral(" Max= ")
+                       + convertedNumberText(maximum) + QStringLiteral(")"),
                    MessageIcon::Critical);
             value_ = *number >= minimum ? maximum : minimum;
             cancel = true;

@@ -23,10 +23,12 @@ QVariant storedColor(quint32 color)
 }
 
 // A limit's corner coordinate lowered by the last digit of its text: 37 -> 30, -23 -> -26,
-// 12.5 -> 7.5. For vertices on a grid of 5 this is the next multiple of 10 at or below.
+// 12.5 -> 7.5. For vertices on a grid of 5 this is the next multiple of 10 at or below; an
+// envelope shown in °F has its vertices converted, and the conversion's error must not
+// decide the digit.
 double lowerByLastDigit(double value)
 {
-    const QString text = numberToText(value);
+    const QString text = convertedNumberText(value);
     const QChar last = text.isEmpty() ? QChar('0') : text.back();
     return last.isDigit() ? value - last.digitValue() : value;
 }

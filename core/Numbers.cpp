@@ -163,6 +163,17 @@ QString numberToText(double value)
     return text;
 }
 
+QString convertedNumberText(double value)
+{
+    constexpr int SignificantDigits = 12;
+    if (!std::isfinite(value))
+        return numberToText(value);
+    char buffer[64];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                    SignificantDigits - 1).ptr;
+    return numberToText(readCNotation(std::string_view(buffer, static_cast<std::size_t>(end - buffer))).value_or(value));
+}
+
 std::optional<double> textToNumber(const QString& text)
 {
     QString t = text.trimmed();

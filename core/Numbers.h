@@ -25,6 +25,11 @@ std::uint8_t toByte(double value);
 // decimal separator, no group separators, exponent form from 1E+15 and below 1E-04.
 QString numberToText(double value);
 
+// The same for a value converted between unit systems: rounded to 12 significant digits
+// first, so that the conversion's error in the last places never shows (-10 °C is written
+// 14 °F, not 13.9999999999999).
+QString convertedNumberText(double value);
+
 // Text to number with the user's decimal separator; nullopt when the text does not
 // read as a number. A minus sign may be either of isMinusSign's.
 std::optional<double> textToNumber(const QString& text);

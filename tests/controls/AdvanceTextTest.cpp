@@ -131,10 +131,13 @@ TEST_F(AdvanceTextTest, WorkedLayouts)
     EXPECT_EQ(value.TextLeft(), 0);
     EXPECT_EQ(value.textPart()->Width(), 2295);
 
-    // Narrower than caption and unit caption together: the text part keeps its width.
+    // Narrower than caption and unit caption together: the unit keeps clear of the caption and
+    // the text box gives way.
     value.setCaptionVisible(true);
     value.Move(0, 0, 1500, 285);
-    EXPECT_EQ(value.textPart()->Width(), 2295 - 1260);
+    EXPECT_EQ(value.unitCaptionPart()->Left(), 1260);
+    EXPECT_EQ(value.textPart()->Width(), 0);
+    EXPECT_EQ(value.textBox()->width(), 0);
 }
 
 // Disabled: light grey text borders, and caption, text and button picture in the platform's

@@ -73,7 +73,10 @@ TEST_F(GraphTest, CornersAreLoweredByTheLastDigitOfTheirText)
 {
     const struct { double value, corner; } cases[] = {
         {37, 30}, {55, 50}, {60, 60}, {-25, -30}, {-23, -26}, {12.5, 7.5}, {0, 0},
-        {0.1 + 0.2, 0.1 + 0.2 - 3}}; // the text is "0.3" (15 digits), not ...04
+        {0.1 + 0.2, 0.1 + 0.2 - 3}, // the text is "0.3" (15 digits), not ...04
+        // -10 °C and -40 °C in °F through kelvin: "14" and "-40", not "13.9999999999999" and "-40.0000000000001".
+        {(-10 + 273.15) * 1.8 - 459.67, (-10 + 273.15) * 1.8 - 459.67 - 4},
+        {(-40 + 273.15) * 1.8 - 459.67, (-40 + 273.15) * 1.8 - 459.67}};
     for (const auto& c : cases) {
         // A framing limit of one point: both corners are that point.
         graph.setLimits(makeEnvelope({{-1, OverColor, {{c.value, c.value}}}}));

@@ -100,6 +100,23 @@ TEST(Numbers, NumberToTextUsesUserSeparator)
     EXPECT_EQ(numberToText(-12.5), "-12,5");
 }
 
+TEST(Numbers, ConvertedValuesLoseTheConversionsError)
+{
+    // °C to °F through kelvin, as the unit switch converts.
+    const auto fahrenheit = [](double celsius) { return (celsius + 273.15) * 1.8 - 459.67; };
+    const struct { double in; const char* dot; } cases[] = {
+        {fahrenheit(-10), "14"}, {fahrenheit(-40), "-40"}, {fahrenheit(50), "122"}, {fahrenheit(-187), "-304.6"},
+        {1.0 / 3, "0.333333333333"}, {123456.789012345, "123456.789012"}, {-0.000012345, "-1.2345E-05"},
+        {1e20, "1E+20"}, {0.0, "0"},
+    };
+    SeparatorGuard dot('.');
+    for (const auto& c : cases)
+        EXPECT_EQ(convertedNumberText(c.in), c.dot) << c.in;
+    EXPECT_EQ(numberToText(fahrenheit(-10)), "13.9999999999999"); // what the general form alone writes
+    SeparatorGuard comma(',');
+    EXPECT_EQ(convertedNumberText(fahrenheit(-10) / 10), "1,4");
+}
+
 TEST(Numbers, TextToNumberFollowsUserSeparator)
 {
     {

@@ -209,6 +209,7 @@ TEST_F(InverterReportAcrossUnitSwitch, TheSheetConvertsTheCalculatedConditionsWi
     type(window, "txtFrequency", QStringLiteral("60"));
     expectOneUnitSystemAcrossASwitch(window, QStringLiteral("GB40"));
     EXPECT_EQ(valueOf(english, dictionary("report.ted.caption")), "-13.00 °F");
+    EXPECT_EQ(valueOf(english, window.field(QStringLiteral("cmbSh"))->TextText()), "14 °F");
     // The drive frequency has no English unit.
     EXPECT_EQ(valueOf(english, QStringLiteral("Frequency")), "60.00 Hz");
 }

@@ -148,8 +148,8 @@ TEST_F(InverterWindowTest, ActivationSetsTheCommandsButNotTheMainWindowsUnits)
               "enableToolbarButton(frameresize,1) selectTab(Selection1) enableToolbarButton(frecciaup,0) "
               "enableToolbarButton(frecciadown,0) enableGroupBy(0) enableToolbarButton(print,0) "
               "enableToolbarButton(printpreview,0) enableToolbarButton(export,0) enableMenuItem(mnu_file_print,0) "
-              "enableMenuItem(mnu_file_printpreview,0) enableToolbarButton(copytoclipboard,0) "
-              "enableMenuItem(mnu_tools_copytoclipboard,0)");
+              "enableMenuItem(mnu_file_printpreview,0) enableMenuItem(mnu_tools_copytoclipboard,0) "
+              "enableToolbarButton(copytoclipboard,0)");
 }
 
 TEST_F(InverterWindowTest, LeavingTheFrequencyHoldsItWithinTheBounds)

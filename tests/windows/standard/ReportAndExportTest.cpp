@@ -265,6 +265,8 @@ TEST_F(StandardReportAcrossUnitSwitch, TheSheetConvertsTheCalculatedConditionsWi
     type(window, "txtSH", QStringLiteral("-10"));
     expectOneUnitSystemAcrossASwitch(window, QStringLiteral("B70"));
     EXPECT_EQ(valueOf(english, dictionary("report.ted.caption")), "-13.00 °F");
+    // The suction gas at -10 °C, without the conversion's error in its last digits.
+    EXPECT_EQ(valueOf(english, window.field(QStringLiteral("cmbSh"))->TextText()), "14 °F");
     EXPECT_EQ(valueOf(english, dictionary("report.tcd.caption")), "104.00 °F");
     EXPECT_EQ(valueOf(english, dictionary("report.stepcapacity.caption")), "50%");
 }

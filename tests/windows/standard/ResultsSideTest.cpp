@@ -136,10 +136,11 @@ TEST_F(ResultsSideTest, MessagesOfACompressorWithErrorsAndOfOneWithout)
 
     click(*window, ErrorKey);
     EXPECT_EQ(messageRows(*window), QStringList{"messages.message01"});
-    // A compressor in error has nothing to print; it can be copied.
+    // A compressor in error has nothing to print nor to copy.
     EXPECT_EQ(services.calls, (QStringList{
-        "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)", "enableMenuItem(mnu_tools_copytoclipboard,1)",
-        "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)", "enableToolbarButton(copytoclipboard,1)"}));
+        "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)",
+        "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)",
+        "enableMenuItem(mnu_tools_copytoclipboard,0)", "enableToolbarButton(copytoclipboard,0)"}));
 
     click(*window, GoodKey);
     EXPECT_EQ(messageRows(*window), (QStringList{"messages.message09", "messages.message10", "messages.message11"}));
@@ -191,8 +192,9 @@ TEST_F(ResultsSideTest, AGroupRowEmptiesThePanesButTheDrawing)
     EXPECT_FALSE(window->TabStrip()->isEnabled());
     EXPECT_TRUE(picDimension->hasPicture());
     EXPECT_EQ(services.calls, (QStringList{
-        "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)", "enableMenuItem(mnu_tools_copytoclipboard,0)",
-        "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)", "enableToolbarButton(copytoclipboard,0)"}));
+        "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)",
+        "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)",
+        "enableMenuItem(mnu_tools_copytoclipboard,0)", "enableToolbarButton(copytoclipboard,0)"}));
 
     QFile(dimensions + "/S.wmf").resize(30);
     window->MnuPopUp(QStringLiteral("dimension"));
@@ -210,10 +212,13 @@ TEST_F(ResultsSideTest, ClosedResultsTakeTheirCommandsAlongAndThenNothingChanges
     services.calls.clear();
     window->closesplitter34();
     EXPECT_EQ(services.calls, (QStringList{
+        // The emptied list leaves nothing selected.
+        "enableMenuItem(mnu_tools_copytoclipboard,0)", "enableToolbarButton(copytoclipboard,0)",
         "enableToolbarButton(frecciaup,0)", "enableToolbarButton(frecciadown,0)", "enableToolbarButton(export,0)",
         "enableGroupBy(0)",
-        "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)", "enableMenuItem(mnu_tools_copytoclipboard,0)",
-        "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)", "enableToolbarButton(copytoclipboard,0)"}));
+        "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)",
+        "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)",
+        "enableMenuItem(mnu_tools_copytoclipboard,0)", "enableToolbarButton(copytoclipboard,0)"}));
     services.calls.clear();
     window->PopulateFrame4();
     EXPECT_TRUE(services.calls.isEmpty());

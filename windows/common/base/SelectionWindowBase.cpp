@@ -113,10 +113,10 @@ void SelectionWindowBase::Form_Activate()
         if (!lvCps_->selectedItems().isEmpty()) {
             for (const char* key : {"frecciaup", "frecciadown", "print", "printpreview"})
                 services_.enableToolbarButton(QString::fromLatin1(key), true);
-            for (const char* name : {"mnu_file_print", "mnu_file_printpreview", "mnu_tools_copytoclipboard"})
+            for (const char* name : {"mnu_file_print", "mnu_file_printpreview"})
                 services_.enableMenuItem(QString::fromLatin1(name), true);
-            services_.enableToolbarButton(QStringLiteral("copytoclipboard"), true);
         }
+        showCopyCommand();
         services_.enableGroupBy(true);
         services_.enableToolbarButton(QStringLiteral("export"), true);
         return;
@@ -128,8 +128,7 @@ void SelectionWindowBase::Form_Activate()
         services_.enableToolbarButton(QString::fromLatin1(key), false);
     services_.enableMenuItem(QStringLiteral("mnu_file_print"), false);
     services_.enableMenuItem(QStringLiteral("mnu_file_printpreview"), false);
-    services_.enableToolbarButton(QStringLiteral("copytoclipboard"), false);
-    services_.enableMenuItem(QStringLiteral("mnu_tools_copytoclipboard"), false);
+    showCopyCommand();
 }
 
 void SelectionWindowBase::changeEvent(QEvent* event)

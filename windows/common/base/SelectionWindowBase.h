@@ -229,6 +229,8 @@ private:
     std::vector<ListedColumn> listedColumns() const;
     std::vector<ListedRow> listedRows() const;
     CompressorLookup compressorLookup() const;
+    // Whether the results are shown and a calculated row is among the selected ones.
+    bool copiesAnyRow() const;
 
     // Calculate (SelectionWindowBaseCalculate.cpp).
     // Tells the first input that cannot be calculated and gives true; false when all can.
@@ -246,7 +248,9 @@ private:
     // The width the user has given the name column, else at least `minimumTwips` and as wide
     // as its longest text.
     void sizeNameColumn(double minimumTwips);
-    void enableRowCommands(bool print, bool copy);
+    // Print and preview as given; Copy as the selection allows.
+    void enableRowCommands(bool print);
+    void showCopyCommand();
     void fillMessages(const clsCompressor& compressor);
     void fillTechnicalSheet(const std::shared_ptr<clsCompressor>& compressor);
     void fillPolynomials(const clsCompressor& compressor);

@@ -58,15 +58,21 @@ void addMessages(QTreeWidget& list, const clsMessages& messages, const QString& 
 
 } // namespace
 
-void SelectionWindowBase::enableRowCommands(bool print, bool copy)
+void SelectionWindowBase::enableRowCommands(bool print)
 {
     if (!ownsMainCommands())
         return;
     services_.enableMenuItem(QStringLiteral("mnu_file_print"), print);
     services_.enableMenuItem(QStringLiteral("mnu_file_printpreview"), print);
-    services_.enableMenuItem(QStringLiteral("mnu_tools_copytoclipboard"), copy);
     services_.enableToolbarButton(QStringLiteral("print"), print);
     services_.enableToolbarButton(QStringLiteral("printpreview"), print);
+    showCopyCommand();
+}
+
+void SelectionWindowBase::showCopyCommand()
+{
+    const bool copy = copiesAnyRow();
+    services_.enableMenuItem(QStringLiteral("mnu_tools_copytoclipboard"), copy);
     services_.enableToolbarButton(QStringLiteral("copytoclipboard"), copy);
 }
 
@@ -88,13 +94,13 @@ void SelectionWindowBase::PopulateFrame4()
         return;
     const QString key = row->data(0, ResultsListRole::Key).toString();
     if (key.startsWith('@')) {
-        enableRowCommands(false, false);
+        enableRowCommands(false);
         tabStrip_->setEnabled(false);
         return;
     }
     const std::shared_ptr<clsCompressor> compressor = Selection ? Selection->sharedItem(key) : nullptr;
     // A compressor in error has no report to print.
-    enableRowCommands(!compressor || compressor->Messages().Error().Count() == 0, true);
+    enableRowCommands(!compressor || compressor->Messages().Error().Count() == 0);
     if (!compressor)
         return;
 

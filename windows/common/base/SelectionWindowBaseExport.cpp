@@ -21,7 +21,15 @@ void SelectionWindowBase::ExportPolynomials()
 
 void SelectionWindowBase::CopyToClipBoard()
 {
+    // Without a calculated row among the selection the command is off, whoever calls it.
+    if (!copiesAnyRow())
+        return;
     copyTextToClipboard(ResultsClipboardText::build(listedColumns(), listedRows(), compressorLookup()));
+}
+
+bool SelectionWindowBase::copiesAnyRow() const
+{
+    return resultsShown() && ResultsClipboardText::copiesAnyRow(listedRows(), compressorLookup());
 }
 
 std::vector<ListedColumn> SelectionWindowBase::listedColumns() const

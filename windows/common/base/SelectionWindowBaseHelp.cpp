@@ -152,6 +152,6 @@ void SelectionWindowBase::closesplitter34()
     services_.enableToolbarButton(QStringLiteral("frecciadown"), false);
     services_.enableToolbarButton(QStringLiteral("export"), false);
     services_.enableGroupBy(false);
-    // No row is left to print or copy: Copy would put a bare header line on the clipboard.
-    enableRowCommands(false, false);
+    // No row is left to print or copy.
+    enableRowCommands(false);
 }

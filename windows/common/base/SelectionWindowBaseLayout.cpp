@@ -4,12 +4,16 @@
 #include "controls/Container.h"
 #include "controls/ctlBtn.h"
 #include "windows/common/base/PaneLayout.h"
+#include "core/Twips.h"
 
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QTextBrowser>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -113,14 +117,21 @@ void SelectionWindowBase::PicInput_Resize()
         if (control->Tag() == QLatin1String("R"))
             control->setWidth(placement->fullWidth);
     }
+    // Beside the mean, the dew's unit ends where the mean's caption begins: it keeps the room its
+    // text needs in the user's font, and a gap.
+    const auto unitRoom = [](const AdvanceText& field) {
+        constexpr double Gap = 90;
+        return pixelsToTwips(QFontMetrics(field.UnitCaptionFont()).horizontalAdvance(field.UnitCaptionText())) + Gap;
+    };
     const auto splitRow = [&](const char* dew, const char* mean, const SplitRow& row) {
         setWidth(input(dew), row.dewWidth);
         if (row.meanShown) {
             setWidth(input(mean), row.meanWidth);
             setLeft(input(mean), row.meanLeft);
         }
-        if (input(dew))
-            input(dew)->setUnitCaptionWidth(row.dewUnitCaptionWidth);
+        if (AdvanceText* dewField = input(dew))
+            dewField->setUnitCaptionWidth(row.meanShown ? std::max(row.dewUnitCaptionWidth, unitRoom(*dewField))
+                                                        : row.dewUnitCaptionWidth);
     };
     splitRow("txtTED", "txtTEM", placement->evaporating);
     splitRow("txtTCD", "txtTCM", placement->condensing);

@@ -76,7 +76,7 @@ void SelectionWindowBase::fillReportedConditions(ReportInputs& in) const
     // the superheat's follows the mode of the run, as its field's follows the mode list.
     const auto reportedAs = [this](const QString& name, double number, const QString& captionName, const QString& key) {
         const AdvanceText* input = field(name);
-        return ReportField{input ? input->formattedText(number) : numberToText(number), number,
+        return ReportField{input ? input->formattedText(number) : convertedNumberText(number), number,
                            UnitCaptionTable::captionFor(UnitCaptions, captionName, key).value_or(QString())};
     };
     const auto reported = [&reportedAs](const QString& name, double number) {

@@ -145,6 +145,11 @@ void SelectionWindowBase::connectResults()
     lvCps_->setContextMenuPolicy(Qt::CustomContextMenu);
     new ResultsListWatcher(*lvCps_, *this);
     connect(lvCps_, &QTreeWidget::itemClicked, this, &SelectionWindowBase::lvCps_ItemClick);
+    // Ctrl and Shift with a click or a key change the rows Copy takes, not the row shown.
+    connect(lvCps_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (ownsMainCommands())
+            showCopyCommand();
+    });
     connect(lvCps_, &QWidget::customContextMenuRequested, this, &SelectionWindowBase::showCompressorMenu);
     connect(tabStrip_, &QTabBar::currentChanged, this, &SelectionWindowBase::TabStrip_Click);
     connect(tabStripContainer_, &Container::Resize, this, &SelectionWindowBase::TabStripContainer_Resize);

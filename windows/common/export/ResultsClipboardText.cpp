@@ -4,6 +4,8 @@
 #include "model/clsCompressor.h"
 #include "windows/common/export/SpreadsheetText.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString Tab = QStringLiteral("\t");
@@ -31,6 +33,12 @@ QString resultCell(const QString& cell)
     return keptAsSpreadsheetText(shown);
 }
 
+// The compressor of a row that is copied, else nullptr.
+const clsCompressor* copiedCompressor(const ListedRow& row, const CompressorLookup& compressor)
+{
+    return row.selected && row.isExported() ? compressor(row.key) : nullptr;
+}
+
 } // namespace
 
 QString ResultsClipboardText::build(const std::vector<ListedColumn>& columns, const std::vector<ListedRow>& rows,
@@ -41,9 +49,7 @@ QString ResultsClipboardText::build(const std::vector<ListedColumn>& columns, co
         text += Tab + field(column.text);
     text += LineEnd;
     for (const ListedRow& row : rows) {
-        if (!row.selected || !row.isExported())
-            continue;
-        const clsCompressor* found = compressor(row.key);
+        const clsCompressor* found = copiedCompressor(row, compressor);
         if (!found)
             continue;
         text += field(found->Refrigerant()) + Tab + field(found->Serie()) + Tab + field(found->Model());
@@ -52,4 +58,9 @@ QString ResultsClipboardText::build(const std::vector<ListedColumn>& columns, co
         text += LineEnd;
     }
     return text;
+}
+
+bool ResultsClipboardText::copiesAnyRow(const std::vector<ListedRow>& rows, const CompressorLookup& compressor)
+{
+    return std::any_of(rows.begin(), rows.end(), [&](const ListedRow& row) { return copiedCompressor(row, compressor) != nullptr; });
 }

@@ -17,4 +17,7 @@ class ResultsClipboardText
 public:
     static QString build(const std::vector<ListedColumn>& columns, const std::vector<ListedRow>& rows,
                          const CompressorLookup& compressor);
+
+    // Whether a row would be copied: a copy of the header alone is no copy.
+    static bool copiesAnyRow(const std::vector<ListedRow>& rows, const CompressorLookup& compressor);
 };

@@ -45,7 +45,8 @@ namespace RefusalText {
 
 QString valueText(double value)
 {
-    return numberToText(value);
+    // A field's value may have come through a unit switch.
+    return convertedNumberText(value);
 }
 
 QString notANumber(const ShownValue& field)

@@ -34,8 +34,9 @@ void addConditionLines(const ReportInputs& in, ReportLines& lines)
         lines.add(tr(QStringLiteral("report.tcd.caption")), in.tcd.text + in.tcd.unit);
         lines.add(tr(QStringLiteral("report.pc.caption")), in.pc.text + in.pc.unit);
     }
-    lines.add(in.superheatModeText, numberToText(in.sh.value) + in.sh.unit);
-    lines.add(tr(QStringLiteral("report.liquidsubcooling.caption")), numberToText(in.sc.value) + in.sc.unit);
+    // The values may have come through a unit switch.
+    lines.add(in.superheatModeText, convertedNumberText(in.sh.value) + in.sh.unit);
+    lines.add(tr(QStringLiteral("report.liquidsubcooling.caption")), convertedNumberText(in.sc.value) + in.sc.unit);
     if (in.motorSizeText)
         lines.add(tr(QStringLiteral("report.motorsize.caption")), *in.motorSizeText);
     if (in.stepCapacityText)

@@ -1,9 +1,26 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QRectF>
+#include <QString>
 
+#include <vector>
+
+class QPaintDevice;
 class QPainter;
 struct ReportContent;
+
+// A text of the report and the box it is printed in, page twips. The box is as wide as the
+// text needs: a text is wrapped onto more lines rather than cut or elided.
+struct ReportText
+{
+    QString text;
+    QRectF box;
+    QFont font; // its pixel size in twips
+    QColor colour;
+    Qt::Alignment alignment;
+};
 
 // Draws a selection report on one page: page header, detail and page footer bands, every
 // control at its design place in twips. The report keeps its natural size (the painter's
@@ -32,7 +49,8 @@ public:
     // `area` in the painter's device coordinates.
     static void paint(QPainter& painter, const QRectF& area, const ReportContent& content);
 
-    // The data picture alone, in a painter already set to twips with its origin at the
-    // picture's top-left corner.
-    static void paintDataPicture(QPainter& painter, const ReportContent& content);
+    // Every text of the report where it is printed on a device of that kind (the device's
+    // fonts measure them). The data picture's lines run on below its bottom, where printing
+    // cuts them off.
+    static std::vector<ReportText> texts(const ReportContent& content, const QPaintDevice* device);
 };

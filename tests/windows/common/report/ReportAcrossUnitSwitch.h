@@ -107,11 +107,12 @@ protected:
 
     static QString dictionary(const char* key) { return oApplication().DictionaryRead(QString::fromLatin1(key)); }
 
-    // The window's field as it shows its value now, with its unit caption.
+    // The window's field as it shows its value now, with its unit caption; or its value in the
+    // general form a converted value is written in.
     static QString shown(const SelectionWindowBase& window, const char* name, bool general = false)
     {
         const AdvanceText* input = window.field(QString::fromLatin1(name));
-        const QString text = general ? numberToText(input->TextValue().toDouble()) : input->TextText();
+        const QString text = general ? convertedNumberText(input->TextValue().toDouble()) : input->TextText();
         return text + input->UnitCaptionText();
     }
 

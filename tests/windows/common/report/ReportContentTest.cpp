@@ -109,6 +109,13 @@ TEST_F(ReportFixture, ValuesInTheGeneralNumberForm)
     const Lines all = lines();
     EXPECT_EQ(all.at(6).second, "10,25 K");
     EXPECT_EQ(all.at(7).second, "0 K");
+
+    // Values converted to °F through kelvin (-10 °C and 2.7 K), without the conversion's error.
+    in.sh = {QStringLiteral("14,00"), (-10 + 273.15) * 1.8 - 459.67, QStringLiteral(" °F")};
+    in.sc = {QStringLiteral("4,86"), (2.7 + 273.15) * 1.8 - 273.15 * 1.8, QStringLiteral(" °F")};
+    const Lines english = lines();
+    EXPECT_EQ(english.at(6).second, "14 °F");
+    EXPECT_EQ(english.at(7).second, "4,86 °F");
 }
 
 TEST_F(ReportFixture, MotorStepAndMachineLinesOnlyWhenGiven)

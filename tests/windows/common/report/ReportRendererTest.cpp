@@ -5,6 +5,7 @@
 #include "windows/common/report/ReportPrinter.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -144,19 +145,22 @@ std::pair<int, int> inkedColumns(const QImage& image, int line)
 
 } // namespace
 
-TEST(ReportRenderer, ALongLabelStopsShortOfItsValue)
+TEST(ReportRenderer, ALongLabelWrapsBesideItsValue)
 {
     const QString value = QStringLiteral("662.0 A");
+    const QString label = QStringLiteral("Anlaufstrom bei festgebremstem Läufer, erste Stufe und noch viel mehr Text");
     for (const bool indented : {true, false}) {
         ReportContent alone;
         alone.labelsIndented = indented;
         alone.lines.add(QString(), value);
+        alone.lines.add(QStringLiteral("Next"), QStringLiteral("1 kW"));
         const int valueLeft = inkedColumns(renderedReport(alone), 0).first;
         ASSERT_GT(valueLeft, 0);
 
         ReportContent content = alone;
         content.lines = ReportLines();
-        content.lines.add(QStringLiteral("Anlaufstrom bei festgebremstem Läufer, erste Stufe und noch viel mehr Text"), value);
+        content.lines.add(label, value);
+        content.lines.add(QStringLiteral("Next"), QStringLiteral("1 kW"));
         const QImage image = renderedReport(content);
         // The value's pixels are untouched: nothing of the label within two pixels of them.
         const QImage valueOnly = renderedReport(alone);
@@ -164,8 +168,48 @@ TEST(ReportRenderer, ALongLabelStopsShortOfItsValue)
         for (int y = top; y < top + qFloor(ReportRenderer::LineStep * PixelsPerTwip); ++y)
             for (int x = valueLeft - 2; x < qCeil((DataLeft + ReportRenderer::DataWidth) * PixelsPerTwip); ++x)
                 ASSERT_EQ(image.pixel(x, y), valueOnly.pixel(x, y)) << "indented " << indented << " at " << x << "," << y;
-        EXPECT_GT(inkedColumns(image, 0).first, 0);
+
+        // The label goes on whole over the next line, and the next value line follows it.
+        const std::vector<ReportText> texts = ReportRenderer::texts(content, &image);
+        QStringList parts;
+        std::vector<double> tops;
+        for (const ReportText& text : texts)
+            if (text.box.left() < DataLeft + ReportRenderer::DataWidth / 2 && text.box.top() >= DataTop && text.box.top() < DataBottom) {
+                parts << text.text;
+                tops.push_back(text.box.top());
+            }
+        ASSERT_GE(parts.size(), 3) << parts.join('|').toStdString();
+        EXPECT_EQ(parts.mid(0, parts.size() - 1).join(' '), label);
+        EXPECT_EQ(parts.back(), "Next");
+        for (size_t i = 1; i < tops.size(); ++i)
+            EXPECT_DOUBLE_EQ(tops[i] - tops[i - 1], ReportRenderer::LineStep);
+        EXPECT_FALSE(parts.join(QString()).contains(QChar(0x2026)));
     }
+}
+
+TEST(ReportRenderer, AValueThatLeavesNoRoomPutsItsLabelAbove)
+{
+    ReportContent content;
+    const QString value = QStringLiteral("Motor 400 V / 3 ph / 50 Hz, star-delta start, PTC thermistors, IP 54, class F");
+    content.lines.add(QStringLiteral("Motor"), value);
+    QImage device(10, 10, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    const std::vector<ReportText> texts = ReportRenderer::texts(content, &device);
+    std::vector<const ReportText*> data;
+    for (const ReportText& text : texts)
+        if (text.box.top() >= DataTop && text.box.top() < DataBottom)
+            data.push_back(&text);
+    ASSERT_GE(data.size(), 3u);
+    EXPECT_EQ(data.front()->text, "Motor");
+    QStringList valueParts;
+    for (size_t i = 1; i < data.size(); ++i) {
+        valueParts << data[i]->text;
+        EXPECT_GT(data[i]->box.top(), data[i - 1]->box.top());
+        EXPECT_GE(data[i]->box.left(), DataLeft);
+        EXPECT_LE(data[i]->box.right(), DataLeft + ReportRenderer::DataWidth);
+    }
+    EXPECT_EQ(valueParts.join(' '), value);
 }
 
 TEST(ReportRenderer, LabelsAfterOrFollowedByTheirFourBlanks)
