@@ -1,7 +1,6 @@
 #include "fluids/FileLookup.h"
 
 #include <algorithm>
-#include <cctype>
 #include <system_error>
 
 namespace fluids {
@@ -16,11 +15,17 @@ fs::path& configuredFolder()
     return folder;
 }
 
+// In ASCII alone: the C library's tolower follows the locale the process runs under, and under a
+// Turkish one "I" is not the capital of "i".
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool sameIgnoringCase(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 // Walks the relative path below base, matching each step ignoring case.

@@ -1,8 +1,8 @@
 #include "pdf/GeneratedPdfFile.h"
 
+#include "pdf/AsciiCase.h"
 #include "pdf/PdfErrors.h"
 
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -16,10 +16,7 @@ std::string hexadecimal(std::uint64_t number)
 {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number, 16);
-    std::string text(buffer, result.ptr);
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+    return UpperCaseAscii(std::string(buffer, result.ptr));
 }
 
 std::string temporaryFolder()

@@ -1,12 +1,12 @@
 // Fonts: declared as resources, never embedded; the viewer supplies the glyphs.
 #include "pdf/clsPDFCreator.h"
 
+#include "pdf/AsciiCase.h"
 #include "pdf/PdfNumberFormat.h"
 #include "pdf/PdfTokens.h"
 #include "pdf/WinAnsiEncoding.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -16,19 +16,10 @@ std::string withoutBlanks(std::string text)
     return text;
 }
 
-std::string lowerCase(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // 1 Courier New, 2 Times New Roman, 3 Arial; any other name falls back to Courier New.
 int familyOf(const std::string& baseFont)
 {
-    std::string name = withoutBlanks(baseFont);
-    for (char& c : name)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string name = pdf::UpperCaseAscii(withoutBlanks(baseFont));
     if (name == "TIMESNEWROMAN")
         return 2;
     if (name == "ARIAL")
@@ -115,8 +106,8 @@ void clsPDFCreator::LoadFont(const std::string& Name, const std::string& BaseFon
 float clsPDFCreator::Length(const std::string& Text, const std::string& FontName, float Fontsize) const
 {
     // The first font loaded under the name, letter case aside.
-    const std::string index = lowerCase(FontIndex);
-    const std::string key = "<" + lowerCase(FontName) + ">";
+    const std::string index = pdf::LowerCaseAscii(FontIndex);
+    const std::string key = "<" + pdf::LowerCaseAscii(FontName) + ">";
     const auto found = index.find(key);
     if (found == std::string::npos)
         return 0;

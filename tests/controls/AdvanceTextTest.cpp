@@ -203,6 +203,7 @@ TEST_F(AdvanceTextTest, UnitCaptionTextChangeComesBeforeTheNewLayout)
 
 TEST_F(AdvanceTextTest, DesignRoundTripOfTheEntriesWithoutLayout)
 {
+    DecimalSeparator separator('.');
     AdvanceText original(QStringLiteral("txtTED"));
     original.setKey(QStringLiteral("k"));
     original.setTag1(QStringLiteral("0|Off;1|On"));

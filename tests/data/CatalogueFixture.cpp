@@ -1,8 +1,19 @@
 #include "tests/data/CatalogueFixture.h"
 
+#include "core/Numbers.h"
+#include "tools/catalogue/NumberText.h"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+double catalogueNumber(std::string_view text)
+{
+    const std::optional<double> number = readCNotation(text);
+    if (!number)
+        throw std::runtime_error("\"" + std::string(text) + "\" is no number in C notation");
+    return *number;
+}
 
 std::string readFile(const std::string& path)
 {
@@ -97,11 +108,11 @@ std::vector<double> CatalogueDatabase::polynomial(const std::string& id, int typ
 {
     const auto found = rows("SELECT fC1, fC2, fC3, fC4, fC5, fC6, fC7, fC8, fC9, fC10 FROM tPolynomials "
                             "WHERE fPolynomialID = ? AND fType = ? AND fField = ?",
-                            {id, std::to_string(type), std::to_string(field)});
+                            {id, std::to_string(type), numberText(field)});
     if (found.empty())
         return {};
     std::vector<double> c;
     for (const std::string& v : found.front())
-        c.push_back(std::stod(v));
+        c.push_back(catalogueNumber(v));
     return c;
 }

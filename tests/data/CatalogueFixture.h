@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Committed SQL files of data/ in an in-memory database: by default the schema and the catalogue.
@@ -23,6 +24,11 @@ public:
 private:
     sqlite3* m_db = nullptr;
 };
+
+// A number of the catalogue or of the generator's report, read as the program reads them: "." as
+// the decimal point whatever the locale the test runs under. A text that is no such number throws,
+// which fails the test that reads it.
+double catalogueNumber(std::string_view text);
 
 std::string readFile(const std::string& path);
 std::string dataPath(const std::string& name); // a file below data/

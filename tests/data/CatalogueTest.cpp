@@ -32,7 +32,7 @@ std::vector<Point> envelopePoints(const std::string& text)
         item.erase(std::remove(item.begin(), item.end(), '('), item.end());
         item.erase(std::remove(item.begin(), item.end(), ')'), item.end());
         const size_t comma = item.find(',');
-        points.push_back({std::stod(item.substr(0, comma)), std::stod(item.substr(comma + 1))});
+        points.push_back({catalogueNumber(item.substr(0, comma)), catalogueNumber(item.substr(comma + 1))});
     }
     return points;
 }
@@ -51,7 +51,7 @@ std::set<double> fields(const std::string& id, int type)
     std::set<double> result;
     for (const auto& row : catalogue().rows("SELECT fField FROM tPolynomials WHERE fPolynomialID = ? AND fType = ?",
                                             {id, std::to_string(type)}))
-        result.insert(std::stod(row[0]));
+        result.insert(catalogueNumber(row[0]));
     return result;
 }
 
@@ -73,7 +73,7 @@ TEST(Catalogue, EveryCapacityAndPowerFitStaysWithinOnePercent)
             continue;
         const size_t tab = line.rfind('\t');
         ASSERT_NE(tab, std::string::npos) << line;
-        EXPECT_LT(std::stod(line.substr(tab + 1)), 1.0) << line;
+        EXPECT_LT(catalogueNumber(line.substr(tab + 1, line.size() - tab - 3)), 1.0) << line;
         ++relativeFits;
     }
     EXPECT_GT(relativeFits, 100);
@@ -92,7 +92,7 @@ TEST(Catalogue, MeanTemperaturePolynomialsOfR407CStayWithinATenthOfAKelvin)
     while (std::getline(report, line)) {
         if (line.rfind("R407CT", 0) != 0)
             continue;
-        EXPECT_LT(std::stod(line.substr(line.rfind('\t') + 1)), 0.1) << line;
+        EXPECT_LT(catalogueNumber(line.substr(line.rfind('\t') + 1)), 0.1) << line;
         ++found;
     }
     EXPECT_EQ(found, 2);
@@ -187,7 +187,7 @@ TEST(Catalogue, RefrigerantComponentsAreFluidFilesWhoseFractionsMakeOne)
         ASSERT_FALSE(components.empty()) << r[0];
         for (const auto& c : components) {
             EXPECT_TRUE(std::filesystem::exists(dataPath("Fluids/" + c[0]))) << c[0];
-            sum += std::stod(c[1]);
+            sum += catalogueNumber(c[1]);
         }
         EXPECT_NEAR(sum, 1, 1e-9) << r[0];
     }
@@ -204,9 +204,11 @@ TEST(Catalogue, CapacityAndCopBehaveLikeRealCompressors)
     ASSERT_FALSE(compressors.empty());
     for (const auto& c : compressors) {
         const std::string name = c[0] + " " + c[1] + " " + c[2];
-        const double field = std::stod(c[5]);
+        const double field = catalogueNumber(c[5]);
         const std::vector<double> q = catalogue().polynomial(c[3], 0, field);
         const std::vector<double> p = catalogue().polynomial(c[3], 1, field);
+        ASSERT_EQ(q.size(), 10u) << name << ": no capacity row for the field " << c[5];
+        ASSERT_EQ(p.size(), 10u) << name << ": no power row for the field " << c[5];
         for (const Point& g : gridInside(Polygon(envelopePoints(c[4])))) {
             const double capacity = evaluate(q, capacityTerms, g.x, g.y);
             EXPECT_GT(evaluate(q, capacityTerms, g.x + 1, g.y), capacity) << name << " at " << g.x << "/" << g.y;
@@ -234,6 +236,8 @@ TEST(Catalogue, CommittedPolynomialsReproduceThePhysics)
     for (double step : {100.0, 50.0}) {
         const std::vector<double> q = catalogue().polynomial(id, 0, step);
         const std::vector<double> p = catalogue().polynomial(id, 1, step);
+        ASSERT_EQ(q.size(), 10u) << id << ": no capacity row for " << step << " %";
+        ASSERT_EQ(p.size(), 10u) << id << ": no power row for " << step << " %";
         for (const Point& g : gridInside(Polygon(envelopePoints(envelope[0][0])))) {
             const Performance physics = perform(series.kind, model, {step / 100, 1, 0}, cycle, g);
             EXPECT_NEAR(evaluate(q, capacityTerms, g.x, g.y) / physics.capacity, 1, 0.01) << step << "% at " << g.x << "/" << g.y;

@@ -1,11 +1,11 @@
 #include "tests/engine/EngineCatalogue.h"
+#include "tests/support/ExactValueText.h"
 
 #include "core/Numbers.h"
 #include "engine/EconomizerCycle.h"
 #include "engine/clsSelections.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -56,12 +56,8 @@ protected:
         for (const clsVariable* variable : c.Variables()) {
             if (variable->Name() == "EcoCalculateMode" || variable->Name() == "Eco")
                 continue;
-            const Variant& v = variable->value();
-            char number[40] = "";
-            if (v.isNumber())
-                std::snprintf(number, sizeof number, "%.17g", v.toDouble());
-            list << variable->Name() + "=" + (v.isNumber() ? QString(number) : v.toText()) + "|"
-                    + variable->Description() + "|" + variable->UnitMeasuretext();
+            list << variable->Name() + "=" + exactValueText(variable->value()) + "|" + variable->Description() + "|"
+                    + variable->UnitMeasuretext();
         }
         return list;
     }

@@ -3,6 +3,8 @@
 
 #include "BlendTestData.h"
 
+#include "fluids/InputChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,7 +31,7 @@ TEST(BlendFlash, PHandPSInvertTheTPFlash)
             // subcooled liquid, inside the glide, superheated vapour
             for (double p : {bubble.p * 1.5, std::sqrt(bubble.p * dew.p), dew.p * 0.6}) {
                 const FlashResult tp = m.flashTP(T, p, span(z, name));
-                const std::string at = std::string(name) + " at " + std::to_string(celsius) + " C, " + std::to_string(p) + " kPa";
+                const std::string at = std::string(name) + " at " + number(celsius) + " C, " + number(p) + " kPa";
                 const FlashResult ph = m.flashPH(p, tp.h, span(z, name));
                 EXPECT_NEAR(ph.T / T, 1, 1e-8) << at << " PH";
                 EXPECT_NEAR(ph.q, tp.q, 1e-7) << at << " PH";

@@ -3,6 +3,7 @@
 #include "BlendTestData.h"
 
 #include "fluids/FluidError.h"
+#include "fluids/InputChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(BlendSaturation, ReproducesCheckValues)
         const double T = zeroCelsius + c.celsius;
         const SaturationResult bubble = m.saturationAtT(T, span(z, c.blend), SaturationKind::Bubble);
         const SaturationResult dew = m.saturationAtT(T, span(z, c.blend), SaturationKind::Dew);
-        const std::string at = std::string(c.blend) + " at " + std::to_string(c.celsius) + " C";
+        const std::string at = std::string(c.blend) + " at " + number(c.celsius) + " C";
         EXPECT_NEAR(bubble.p / 100 / c.bubbleBar, 1, 1e-7) << at;
         EXPECT_NEAR(dew.p / 100 / c.dewBar, 1, 1e-7) << at;
         EXPECT_NEAR(bubble.rhoL * M / c.rhoBubble, 1, 1e-7) << at;

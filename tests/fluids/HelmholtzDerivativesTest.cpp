@@ -3,6 +3,8 @@
 
 #include "FluidTestData.h"
 
+#include "fluids/InputChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,7 +24,7 @@ void checkDerivatives(const std::string& fluid, double tau, double delta,
     const HelmholtzDerivatives a = alpha(tau, delta);
     const HelmholtzDerivatives tp = alpha(tau + h, delta), tm = alpha(tau - h, delta);
     const HelmholtzDerivatives dp = alpha(tau, delta + h), dm = alpha(tau, delta - h);
-    const std::string at = fluid + " at tau " + std::to_string(tau) + ", delta " + std::to_string(delta);
+    const std::string at = fluid + " at tau " + number(tau) + ", delta " + number(delta);
     expectNear(a.alpha_tau, (tp.alpha - tm.alpha) / (2 * h), 1, at + " alpha_tau");
     expectNear(a.alpha_delta, (dp.alpha - dm.alpha) / (2 * h), 1, at + " alpha_delta");
     expectNear(a.alpha_tautau, (tp.alpha_tau - tm.alpha_tau) / (2 * h), 1, at + " alpha_tautau");

@@ -4,6 +4,7 @@
 #include "FluidTestData.h"
 
 #include "fluids/FluidError.h"
+#include "fluids/InputChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(PureFlash, PHPSandTSInvertTheTPFlash)
             for (double bar : {0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 30.0, 40.0}) {
                 const double T = zeroCelsius + celsius, p = bar * 100;
                 const FlashResult tp = f.flashTP(T, p, pure);
-                const std::string at = std::string(name) + " at " + std::to_string(celsius) + " C, " + std::to_string(bar) + " bar";
+                const std::string at = std::string(name) + " at " + number(celsius) + " C, " + number(bar) + " bar";
                 const FlashResult ph = f.flashPH(p, tp.h, pure);
                 EXPECT_NEAR(ph.T / T, 1, 1e-9) << at << " PH";
                 EXPECT_NEAR(ph.rho / tp.rho, 1, 1e-8) << at << " PH";
@@ -63,7 +64,7 @@ TEST(PureFlash, PHAndPSFindTheTemperatureToRounding)
                 if (ratio * m.Tc < m.Tmax)
                     states.emplace_back(ratio * m.Tc, share * m.pc);
         for (const auto& [T, p] : states) {
-            const std::string at = std::string(name) + " at " + std::to_string(T) + " K, " + std::to_string(p) + " kPa";
+            const std::string at = std::string(name) + " at " + number(T) + " K, " + number(p) + " kPa";
             const FlashResult tp = f.flashTP(T, p, pure);
             EXPECT_NEAR(f.flashPH(p, tp.h, pure).T / T, 1, 2e-12) << at << " PH";
             EXPECT_NEAR(f.flashPS(p, tp.s, pure).T / T, 1, 2e-12) << at << " PS";

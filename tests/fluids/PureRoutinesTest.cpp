@@ -5,6 +5,7 @@
 #include "RoutineCaller.h"
 
 #include "fluids/FileLookup.h"
+#include "tests/support/CLibraryLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,17 @@ TEST(PureRoutineSetUp, FileNamesAreFoundAsTheCatalogueWritesThem)
     EXPECT_EQ(call.setUp(" Fluids/R32.json |", 1), 0) << call.herr;
     const RoutineCaller::Saturation r32 = call.satT(zeroCelsius, pureComposition, 1);
     EXPECT_NEAR(r32.p, 813.1, 0.5) << "R32 is the fluid now";
+    setProgramFolder({});
+}
+
+// Under a Turkish locale the C library's small "I" is not "i": the names still match, in ASCII.
+TEST(PureRoutineSetUp, FileNamesMatchInAsciiUnderATurkishLocale)
+{
+    const CLibraryLocale turkish("tr_TR.UTF-8");
+    ASSERT_TRUE(turkish.active());
+    RoutineCaller call;
+    setProgramFolder(fluidFolder().parent_path());
+    EXPECT_EQ(call.setUp("FLUIDS\\R1234YF.JSON", 1), 0) << call.herr;
     setProgramFolder({});
 }
 

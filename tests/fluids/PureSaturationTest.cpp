@@ -4,6 +4,7 @@
 #include "FluidTestData.h"
 
 #include "fluids/FluidError.h"
+#include "fluids/InputChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST(PureSaturation, ReproducesCheckValues)
         const PureSaturationPoint sat = f.saturationPointAtT(zeroCelsius + c.celsius);
         const StateProperties l = f.model().properties(sat.T, sat.rhoL);
         const StateProperties v = f.model().properties(sat.T, sat.rhoV);
-        const std::string at = std::string(c.fluid) + " at " + std::to_string(c.celsius) + " C: ";
+        const std::string at = std::string(c.fluid) + " at " + number(c.celsius) + " C: ";
         expectRelative(sat.p / 100, c.bar, 1e-6, at + "p");
         expectRelative(sat.rhoL * M, c.rhoL, 1e-6, at + "rhoL");
         expectRelative(sat.rhoV * M, c.rhoV, 1e-6, at + "rhoV");

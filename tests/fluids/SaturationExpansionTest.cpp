@@ -4,6 +4,8 @@
 
 #include "FluidTestData.h"
 
+#include "fluids/InputChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,9 +60,11 @@ TEST(SaturationExpansion, AgreesWithTheExactEquilibriumTo1e12)
             ASSERT_TRUE(byP) << name << " at " << T;
             worstT = std::max(worstT, relative(byP->T, T));
         }
-        std::printf("%-9s expansions answer %d of %d points, up to Tc - %.3g K: largest relative error p %.1e, rho' %.1e, "
-                    "rho'' %.1e; T from p %.1e\n",
-                    name, answered, points, f.model().Tc - highest, worstP, worstL, worstV, worstT);
+        const std::string summary = std::string(name) + " expansions answer " + std::to_string(answered) + " of "
+                                    + std::to_string(points) + " points, up to Tc - " + number(f.model().Tc - highest)
+                                    + " K: largest relative error p " + number(worstP) + ", rho' " + number(worstL)
+                                    + ", rho'' " + number(worstV) + "; T from p " + number(worstT);
+        std::puts(summary.c_str());
         // R22's equation reproduces its own equilibrium only to about 1e-12 (rounding in its
         // residual sum), so no interval can be verified to the tolerance: R22 stays exact.
         if (std::string(name) != "R22") {
@@ -100,7 +104,7 @@ TEST(SaturationExpansion, TwoPhaseFlashesAgreeWithTheExactSaturationStates)
             const PureSaturationPoint exact = f.saturationPointAtP(f.saturationPointAtT(273.15 + celsius).p);
             const StateProperties l = m.properties(exact.T, exact.rhoL), v = m.properties(exact.T, exact.rhoV);
             for (double q : {0.1, 0.5, 0.9}) {
-                const std::string at = std::string(name) + " at " + std::to_string(celsius) + " C, q " + std::to_string(q);
+                const std::string at = std::string(name) + " at " + number(celsius) + " C, q " + number(q);
                 const FlashResult ph = f.flashPH(exact.p, (1 - q) * l.h + q * v.h, pure);
                 EXPECT_NEAR(ph.T / exact.T, 1, 1e-12) << at;
                 EXPECT_NEAR(ph.rhoL / exact.rhoL, 1, 1e-12) << at;

@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -331,7 +333,8 @@ TEST(PdfWriterFaults, FileErrorsAreReported)
         ADD_FAILURE() << "a missing folder was accepted";
     } catch (const PdfIoError& error) {
         EXPECT_THAT(error.what(), HasSubstr("missing/out.pdf"));
-        EXPECT_THAT(error.what(), HasSubstr("No such file or directory"));
+        // the system's text, in the user's language
+        EXPECT_THAT(error.what(), HasSubstr(std::strerror(ENOENT)));
     }
     EXPECT_THROW(w.StartPage(), PdfStateError);
 

@@ -1,6 +1,7 @@
 #include "pdf/FontMetrics.h"
 #include "tests/pdf/PdfTestSupport.h"
 #include "tests/pdf/ToolRunner.h"
+#include "tests/support/CLibraryLocale.h"
 
 #include <gmock/gmock.h>
 
@@ -151,6 +152,21 @@ TEST_F(PdfWriterTest, LoadFontChoosesTheFamilyByItsNormalisedName)
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty() && std::isdigit(static_cast<unsigned char>(l[0])); }), 14)
             << family;
     }
+}
+
+// Under a Turkish locale the C library's capital of "i" is not "I": a font's family and its
+// look-up by name fold letter case in ASCII all the same.
+TEST_F(PdfWriterTest, FontNamesFoldTheirCaseInAsciiUnderATurkishLocale)
+{
+    const CLibraryLocale turkish("tr_TR.UTF-8");
+    ASSERT_TRUE(turkish.active());
+    writer.InitPDFFile(path);
+    writer.LoadFont("Fi", "arial", 3);
+    writer.LoadFont("F2", "times new roman");
+    EXPECT_FLOAT_EQ(writer.Length("A", "FI", 10), 6.67f) << "Arial's width, the name found in the other letter case";
+    const PdfStructure structure = Finish();
+    EXPECT_EQ(ObjectLines(structure, 6).at(3), "/BaseFont /Arial,Italic");
+    EXPECT_EQ(ObjectLines(structure, 8).at(3), "/BaseFont /TimesNewRoman");
 }
 
 TEST_F(PdfWriterTest, LoadFontRefusesAStyleOrNameItCannotTake)

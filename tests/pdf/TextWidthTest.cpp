@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <charconv>
 #include <regex>
 
 using ::testing::ElementsAre;
@@ -86,8 +87,14 @@ TEST_F(TextWidthTest, PopplerPlacesAlignedTextWhereAsked)
         const std::regex pattern("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">" + word + "<");
         std::smatch match;
         EXPECT_TRUE(std::regex_search(boxes.out, match, pattern)) << word << "\n" << boxes.out;
-        return match.empty() ? std::pair<double, double>{0, 0}
-                             : std::pair<double, double>{std::stod(match[1]), std::stod(match[2])};
+        // from_chars: "." whatever the locale the test runs under
+        const auto number = [&match](int group) {
+            const std::string text = match[group].str();
+            double value = 0;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            return value;
+        };
+        return match.empty() ? std::pair<double, double>{0, 0} : std::pair<double, double>{number(1), number(2)};
     };
     EXPECT_NEAR(wordBox("Right").second, 400, 0.5);
     const auto [left, right] = wordBox("Centred");

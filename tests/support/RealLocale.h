@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/UserLocale.h"
+#include "tests/support/CLibraryLocale.h"
 
 #include <QLocale>
 #include <QString>
@@ -19,26 +20,18 @@ class RealLocale
 {
 public:
     // name: as in LC_ALL, "de_DE.UTF-8" or "C".
-    explicit RealLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr))
+    explicit RealLocale(const char* name) : cLibrary_(name)
     {
-        active_ = std::setlocale(LC_ALL, name) != nullptr;
-        if (!active_) {
-            ADD_FAILURE() << missing(name);
-            return;
-        }
-        overrideUserSeparators(numberSeparatorsOf(name));
+        if (cLibrary_.active())
+            overrideUserSeparators(numberSeparatorsOf(name));
     }
-    ~RealLocale()
-    {
-        std::setlocale(LC_ALL, previous_.c_str());
-        overrideUserSeparators(std::nullopt);
-    }
+    ~RealLocale() { overrideUserSeparators(std::nullopt); }
     RealLocale(const RealLocale&) = delete;
     RealLocale& operator=(const RealLocale&) = delete;
 
     // False when the locale is missing (the test has failed already): ASSERT_TRUE on it stops
     // a test that would otherwise go on under the previous locale.
-    bool active() const { return active_; }
+    bool active() const { return cLibrary_.active(); }
 
     // The process started as a user of that locale starts the program (LC_ALL=name, as ctest
     // registers a program under a locale): the C library and Qt's system locale both follow it.
@@ -48,7 +41,7 @@ public:
         if (std::string(numeric) != name)
             return ::testing::AssertionFailure()
                    << "the C library's numbers follow " << numeric << ", not " << name << ": start the test with LC_ALL="
-                   << name << ", and " << missing(name);
+                   << name << ", and " << CLibraryLocale::missing(name);
         if (QLocale::system().name() != qtName(name))
             return ::testing::AssertionFailure() << "the system locale is " << QLocale::system().name().toStdString()
                                                  << ", not " << name << " (start the test with LC_ALL=" << name << ")";
@@ -56,12 +49,6 @@ public:
     }
 
 private:
-    static std::string missing(const char* name)
-    {
-        return std::string("the locale ") + name
-               + " must be installed: Debian's package locales-all provides it (scripts/install-deps.sh)";
-    }
-
     // "de_DE.UTF-8" names the QLocale "de_DE".
     static QString qtName(const char* name)
     {
@@ -70,6 +57,5 @@ private:
         return plain == QLatin1String("POSIX") ? QStringLiteral("C") : plain;
     }
 
-    std::string previous_;
-    bool active_ = false;
+    CLibraryLocale cLibrary_;
 };
