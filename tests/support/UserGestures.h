@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/UserLocale.h"
 #include "windows/common/base/SelectionWindowBase.h"
+#include "windows/common/export/SpreadsheetText.h"
 #include "windows/common/results/ResultsListRoles.h"
 
 #include <QFile>
@@ -87,7 +88,9 @@ protected:
             EXPECT_EQ(fields.at(0), '"' + refrigerant + '"');
             EXPECT_EQ(fields.at(1), '"' + series + '"');
             for (int column = 1; column < list.columnCount(); ++column) {
-                EXPECT_EQ(header.at(column + 2), '"' + list.headerItem()->data(column, ResultsListRole::Key).toString() + '"');
+                // A key a spreadsheet would read as a formula ("@fla") is written as text.
+                const QString key = list.headerItem()->data(column, ResultsListRole::Key).toString();
+                EXPECT_EQ(header.at(column + 2), '"' + keptAsSpreadsheetText(key) + '"');
                 QString cell = exported[r]->text(column).trimmed();
                 cell.remove(userThousandSeparator());
                 const std::optional<double> shown = textToNumber(cell);

@@ -249,10 +249,11 @@ TEST_F(ExportToFile, SystemErrorsInPlainWords)
         {EROFS, "The disk is read-only."},
         {EIO, "The disk reported an error while writing."},
         {ENAMETOOLONG, "The name is too long."},
-        {ENODEV, "No such device."}, // uncommon: the system's own words
     };
     for (const auto& c : cases)
         EXPECT_EQ(WriteFailureReason::ofSystemError(c.error), QString::fromUtf8(c.reason)) << c.error;
+    // An uncommon error keeps the system's own words, in the language of the user's locale.
+    EXPECT_EQ(WriteFailureReason::ofSystemError(ENODEV), qt_error_string(ENODEV) + QLatin1Char('.'));
 }
 
 TEST_F(ExportToFile, TheTextsFollowTheLanguage)
