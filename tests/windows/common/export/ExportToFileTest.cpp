@@ -6,6 +6,7 @@
 #include "core/ModuleApplication.h"
 #include "tests/controls/DecimalSeparator.h"
 #include "tests/support/FailingDisks.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedFileChooser.h"
@@ -21,19 +22,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 ExportTable sampleResults()
 {
@@ -237,7 +225,7 @@ TEST_F(ExportToFile, AReplacedFileKeepsItsPermissionsAndItsLink)
     struct stat status;
     ASSERT_EQ(stat(QFile::encodeName(file).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"kept.csv", "link.csv"}));
+    EXPECT_EQ(filesIn(folder.path()), QStringList({"kept.csv", "link.csv"}));
 }
 
 TEST_F(ExportToFile, SystemErrorsInPlainWords)

@@ -3,6 +3,7 @@
 #include "core/DialogRunner.h"
 #include "core/ModuleApplication.h"
 #include "tests/support/FailingDisks.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/PdfPrinterSource.h"
 #include "tests/support/PdfText.h"
@@ -50,24 +51,6 @@ private:
     QString path_;
     DialogRunner* previous_;
 };
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QStringList filesIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
 
 // Printing to a file, with the program's texts in English.
 class ReportToFile : public ::testing::Test
