@@ -41,10 +41,15 @@ Container* frame(const QString& name, const TwipsRect& twips, qint32 gap, QWidge
 
 } // namespace
 
-frmpG::frmpG(QWidget& mainWindow) : QWidget(&mainWindow, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow)
+frmpG::frmpG(QWidget& mainWindow)
+    : QWidget(&mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("frmpG"));
     setWindowModality(Qt::ApplicationModal);
+    // The keyboard stays with the main window. Taking the activation at each run and handing it
+    // back at its end raced the window manager when runs came quickly: the main window ended up
+    // looking active with no widget of it holding the focus.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twipsToPixels(6000), twipsToPixels(1590));
 
     container1_ = frame(QStringLiteral("Container1"), {0, 0, 6000, 1575}, 8, this);
@@ -113,7 +118,6 @@ void frmpG::Load()
     move(owner.center() - QPoint(width() / 2, height() / 2));
     show();
     raise();
-    activateWindow();
 }
 
 void frmpG::Unload()

@@ -13,7 +13,8 @@ class ctlBtn;
 // The progress window of a running selection: caption, cycling dots, bar and Abort.
 // While it is loaded the main window lies under the dimming overlay formHide, the
 // pointer is the hourglass and every other window is blocked (application modal,
-// shown without exec so the calculation goes on).
+// shown without exec so the calculation goes on). It never takes the activation: the
+// main window keeps the keyboard, which the modality holds back until the run ends.
 class frmpG final : public QWidget
 {
     Q_OBJECT
