@@ -212,9 +212,9 @@ private:
     // Each key where it is delivered first in this window: a typed character is an edit of its
     // field, F5 calculates.
     void previewKey(QObject* watched, QEvent* event);
-    // Sends a key that the main window got with no focus widget to this window's keyboard home;
-    // false when the key is not this window's.
-    bool redirectStrayKey(QObject* watched, QEvent* event);
+    // A key that comes to the main window while nothing in it has the focus: the focus goes to
+    // this window's keyboard home first, when this is the active selection window.
+    void homeStrayKey(QObject* watched);
     // The field the widget belongs to, if any.
     AdvanceText* inputOf(QWidget* widget) const;
     // The widget of this window that has (or last had) the focus.
@@ -226,6 +226,7 @@ private:
     // the run was not started from a field and listed results), and the window active again if
     // it was before.
     void giveKeyboardBack(QWidget* focusBefore, bool windowWasActive);
+    void reactivateWindow();
 
     // Lists and options (SelectionWindowBaseLists.cpp).
     void lstRefrigerants_KeyChange(const QString& Key, const QString& OldKey);

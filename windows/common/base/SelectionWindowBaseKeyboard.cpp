@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
@@ -17,13 +18,11 @@ bool canTakeFocus(const QWidget* widget)
     return widget && widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
 }
 
-// Where the system delivers a key first: the focus widget of the window it is typed into, or the
-// window itself when nothing there has the focus. The window need not be the application's active
-// one yet: a key can reach it while its activation is still on the way.
+// Where a key is delivered first: the focus widget of the window it is typed into, also while that
+// window's activation is still on the way. A key that goes on to the parents is not seen again.
 bool deliveredFirst(const QWidget& receiver)
 {
-    const QWidget* focus = receiver.window()->focusWidget();
-    return &receiver == (focus ? focus : receiver.window());
+    return &receiver == receiver.window()->focusWidget();
 }
 
 } // namespace
@@ -40,28 +39,21 @@ void SelectionWindowBase::watchKeyboard()
 bool SelectionWindowBase::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        if (redirectStrayKey(watched, event))
-            return true;
+        homeStrayKey(watched);
         previewKey(watched, event);
     }
     return SelectionWindow::eventFilter(watched, event);
 }
 
-bool SelectionWindowBase::redirectStrayKey(QObject* watched, QEvent* event)
+void SelectionWindowBase::homeStrayKey(QObject* watched)
 {
-    // A key typed into the main window while nothing in it has the focus is the active selection
-    // window's: it goes where the keyboard was last in this window.
-    if (watched != window() || window()->focusWidget() || !isVisible() || !ownsMainCommands())
-        return false;
-    QWidget* home = keyboardHome();
-    if (!home)
-        return false;
-    home->setFocus(Qt::OtherFocusReason);
-    QWidget* focus = window()->focusWidget();
-    if (!focus)
-        return false;
-    QCoreApplication::sendEvent(focus, event);
-    return true;
+    // The system hands a key to the main window's handle, which passes it on to the main window's
+    // focus widget, or to the main window itself when nothing there has the focus. Then the key
+    // is the active selection window's: the focus goes first where the keyboard was last in it.
+    if (watched != window()->windowHandle() || window()->focusWidget() || !isVisible() || !ownsMainCommands())
+        return;
+    if (QWidget* home = keyboardHome())
+        home->setFocus(Qt::OtherFocusReason);
 }
 
 void SelectionWindowBase::previewKey(QObject* watched, QEvent* event)
@@ -122,6 +114,16 @@ void SelectionWindowBase::giveKeyboardBack(QWidget* focusBefore, bool windowWasA
         focus = keyboardHome();
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
-    if (windowWasActive && !window()->isActiveWindow())
-        window()->activateWindow();
+    if (windowWasActive && QApplication::activeWindow() != window())
+        reactivateWindow();
+}
+
+void SelectionWindowBase::reactivateWindow()
+{
+    // Asked of the window handle itself: a hidden window that still holds the activation makes
+    // the main window look active to QWidget::activateWindow. The widgets follow at once, so that
+    // the next key finds its focus widget before the platform has answered.
+    if (QWindow* handle = window()->windowHandle())
+        handle->requestActivate();
+    QApplication::setActiveWindow(window());
 }
