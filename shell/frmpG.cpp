@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWindow>
 
 namespace {
 
@@ -41,10 +42,15 @@ Container* frame(const QString& name, const TwipsRect& twips, qint32 gap, QWidge
 
 } // namespace
 
-frmpG::frmpG(QWidget& mainWindow) : QWidget(&mainWindow, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow)
+frmpG::frmpG(QWidget& mainWindow)
+    : QWidget(&mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("frmpG"));
-    setWindowModality(Qt::ApplicationModal);
+    // The keyboard stays with the main window. A window that took the activation at each run and
+    // handed it back at its end left the main window active for the window manager but without
+    // the keyboard for the program. Qt activates every modal window it shows, so the window
+    // holds the input back itself (eventFilter) instead of being modal.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twipsToPixels(6000), twipsToPixels(1590));
 
     container1_ = frame(QStringLiteral("Container1"), {0, 0, 6000, 1575}, 8, this);
@@ -105,6 +111,7 @@ void frmpG::Load()
     Transparency(125);
 
     setAbortSelection(false);
+    qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     btnAbort_->setCaption(oApplication().DictionaryRead(QStringLiteral("frmpg.btnabort.caption")));
     timer1_.start();
@@ -113,7 +120,6 @@ void frmpG::Load()
     move(owner.center() - QPoint(width() / 2, height() / 2));
     show();
     raise();
-    activateWindow();
 }
 
 void frmpG::Unload()
@@ -123,6 +129,7 @@ void frmpG::Unload()
     timer1_.stop();
     delete overlay_;
     hide();
+    qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
     loaded_ = false;
     --loadedCount;
@@ -141,6 +148,30 @@ void frmpG::Timer1_Timer()
     labelDots_->setText(dots.size() == 3 ? QString() : QString(dots.size() + 1, QLatin1Char('.')));
     if (loaded_)
         timer1_.start();
+}
+
+bool frmpG::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (watched == windowHandle() || (widget && widget->window() == this))
+        return false;
+    // An accepted override keeps a shortcut from firing as well.
+    if (event->type() == QEvent::ShortcutOverride)
+        event->accept();
+    return true;
 }
 
 void frmpG::closeEvent(QCloseEvent* event)

@@ -12,8 +12,9 @@ class ctlBtn;
 
 // The progress window of a running selection: caption, cycling dots, bar and Abort.
 // While it is loaded the main window lies under the dimming overlay formHide, the
-// pointer is the hourglass and every other window is blocked (application modal,
-// shown without exec so the calculation goes on).
+// pointer is the hourglass and the input of every other window is held back, as a
+// modal window would (shown without exec so the calculation goes on). It never takes
+// the activation: the main window keeps the keyboard for after the run.
 class frmpG final : public QWidget
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ public:
     void btnAbort_Click();
 
 protected:
+    // While loaded: drops the keys, clicks and wheel turns meant for any other window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The window manager's close (Alt+F4) during a run asks for the abort; only the
     // Calculate action unloads the window.
     void closeEvent(QCloseEvent* event) override;

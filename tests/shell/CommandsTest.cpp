@@ -227,7 +227,6 @@ TEST_F(CommandsTest, ProgressWindowLoadsBlocksAndUnloads)
     const QRect laid = progress.overlay()->geometry();
     main->resize(900, 650);
     EXPECT_EQ(progress.overlay()->geometry(), laid);
-    EXPECT_EQ(QApplication::activeModalWidget(), &progress);
 
     QStringList dots;
     for (int tick = 0; tick < 5; ++tick) {

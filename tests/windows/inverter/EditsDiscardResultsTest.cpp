@@ -48,27 +48,25 @@ protected:
         return window;
     }
 
-    // F5 in the field (the main window's activation taken away meanwhile when the field is to
-    // keep its edit history, as a progress window taking the activation leaves it), then a click
-    // on the first compressor row that can be printed: every result command is on.
+    // F5 in the field, then a click on the first compressor row that can be printed: every result
+    // command is on. The field keeps the focus across the run; when it is to keep its edit history,
+    // the row is chosen while the main window is not active (the user was in another program), so
+    // that the field is not left by a move of the focus, whose formatting clears the history.
     void calculate(SelectionWindowBase& window, AdvanceText& field, bool keepHistory)
     {
         QApplication::setActiveWindow(main.get());
         QLineEdit* box = field.textBox();
-        if (keepHistory) {
-            QApplication::setActiveWindow(nullptr);
-            window.lnkCalculate_Click();
-            QApplication::setActiveWindow(main.get());
-        } else {
-            box->setFocus();
-            QTest::keyClick(box, Qt::Key_F5);
-        }
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_F5);
         ASSERT_FALSE(window.Splitter2()->isHidden());
+        if (keepHistory)
+            QApplication::setActiveWindow(nullptr);
         for (QTreeWidgetItem* row : compressorRows(*window.lvCps())) {
             QTest::mouseClick(window.lvCps()->viewport(), Qt::LeftButton, {}, window.lvCps()->visualItemRect(row).center());
             if (main->toolbarButton(QStringLiteral("print"))->isEnabled())
                 break;
         }
+        QApplication::setActiveWindow(main.get());
         expectResultCommands(true, "after the calculation");
     }
 
@@ -80,8 +78,7 @@ protected:
             EXPECT_EQ(main->menuItem(QString::fromLatin1(name))->isEnabled(), on) << context << ": " << name;
     }
 
-    // The field gets the focus as a user gives it: back in the main window (the progress window
-    // took the activation), a click into its text.
+    // The field gets the focus as a user gives it: a click into its text, in the active main window.
     void clickInto(AdvanceText& field)
     {
         QApplication::setActiveWindow(main.get());

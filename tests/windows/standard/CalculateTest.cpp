@@ -1,6 +1,7 @@
 #include "tests/windows/standard/StandardWindowFixture.h"
 
 #include "controls/Splitter.h"
+#include "controls/ctlBtn.h"
 #include "core/clsDatabase.h"
 #include "engine/clsSelections.h"
 #include "model/clsProjectConditions.h"
@@ -141,7 +142,9 @@ TEST_F(CalculateTest, ResultsShowTheFirstTabWithTheFocusInTheList)
     auto window = openCalculating();
     QApplication::setActiveWindow(window.get());
     window->TabStrip()->setCurrentIndex(3);
-    window->lnkCalculate_Click();
+    // A click on Calculate: a run not started from a field gives the list the focus.
+    QTest::mouseClick(window->lnkCalculate(), Qt::LeftButton);
+    ASSERT_NE(window->Selection, nullptr);
     ASSERT_GT(window->Selection->Count(), 0);
     EXPECT_FALSE(progress.isLoaded());
     EXPECT_TRUE(messages.requests.isEmpty());

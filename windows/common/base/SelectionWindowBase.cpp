@@ -1,8 +1,6 @@
 #include "windows/common/base/SelectionWindowBase.h"
 
-#include "controls/AdvanceText.h"
 #include "controls/Container.h"
-#include "controls/KeyCodes.h"
 #include "controls/Splitter.h"
 #include "controls/ctlBtn.h"
 #include "engine/clsSelections.h"
@@ -12,7 +10,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolButton>
@@ -27,7 +24,7 @@ SelectionWindowBase::SelectionWindowBase(SelectionWindowPolicy policy, MainWindo
     connect(buttonCoolFrame1_, &QToolButton::clicked, this, &SelectionWindowBase::ButtonCoolFrame1_ButtonClick);
     if (lnkCalculate_)
         connect(lnkCalculate_, &ctlBtn::Click, this, [this] { lnkCalculate_Click(); });
-    qApp->installEventFilter(this);
+    watchKeyboard();
 }
 
 SelectionWindowBase::~SelectionWindowBase()
@@ -170,38 +167,6 @@ void SelectionWindowBase::resizeEvent(QResizeEvent* event)
 {
     SelectionWindow::resizeEvent(event);
     splitter1_->Move(0, 0, pixelsToTwips(width()), pixelsToTwips(height()));
-}
-
-bool SelectionWindowBase::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        previewKey(watched, event);
-    return SelectionWindow::eventFilter(watched, event);
-}
-
-void SelectionWindowBase::previewKey(QObject* watched, QEvent* event)
-{
-    // Each key once, where it is delivered first: the focus widget of this window. The key goes on.
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || watched != focus || !isAncestorOf(focus))
-        return;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (event->type() == QEvent::KeyPress) {
-        AdvanceText* input = KeyCodes::typedCharacter(*key) != 0 ? activeInput() : nullptr;
-        if (input && input->parentWidget() == picInput_)
-            inputEdited(*input);
-    } else if (key->key() == Qt::Key_F5 && !key->isAutoRepeat()) {
-        lnkCalculate_Click();
-    }
-}
-
-AdvanceText* SelectionWindowBase::activeInput() const
-{
-    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
-        if (auto* input = qobject_cast<AdvanceText*>(w))
-            return input;
-    }
-    return nullptr;
 }
 
 void SelectionWindowBase::closeEvent(QCloseEvent* event)

@@ -206,7 +206,27 @@ private:
     // Only the active window sets the main window's commands: an inactive one refilled by a
     // resize or a language change must not switch on what the active one cannot do.
     bool ownsMainCommands() const;
+
+    // The keyboard (SelectionWindowBaseKeyboard.cpp).
+    void watchKeyboard();
+    // Each key where it is delivered first in this window: a typed character is an edit of its
+    // field, F5 calculates.
     void previewKey(QObject* watched, QEvent* event);
+    // A key that comes to the main window while nothing in it has the focus: the focus goes to
+    // this window's keyboard home first, when this is the active selection window.
+    void homeStrayKey(QObject* watched);
+    // The field the widget belongs to, if any.
+    AdvanceText* inputOf(QWidget* widget) const;
+    // The widget of this window that has (or last had) the focus.
+    QWidget* focusedWidget() const;
+    // Where the keyboard goes when nothing has it: the widget of this window that last had the
+    // focus, else the results list when it is shown, else the first field that can take it.
+    QWidget* keyboardHome() const;
+    // After a run: the focus back where the run was started from (the results list instead when
+    // the run was not started from a field and listed results), and the window active again if
+    // it was before.
+    void giveKeyboardBack(QWidget* focusBefore, bool windowWasActive);
+    void reactivateWindow();
 
     // Lists and options (SelectionWindowBaseLists.cpp).
     void lstRefrigerants_KeyChange(const QString& Key, const QString& OldKey);
@@ -326,6 +346,7 @@ private:
     bool unloaded_ = false;
     bool active_ = false;
     QPointer<QMdiSubWindow> watchedSubWindow_;
+    QPointer<QWidget> lastFocus_;
     // Why the point of each side cannot be evaluated, told by Calculate; none when it can.
     std::optional<ConditionFault> evaporatingFault_;
     std::optional<ConditionFault> condensingFault_;

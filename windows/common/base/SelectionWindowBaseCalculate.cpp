@@ -48,6 +48,8 @@ void SelectionWindowBase::lnkCalculate_Click()
     // refuses keeps the run from starting, before anything changes.
     if (!ValidationGuard::focusedControlAccepts(*this) || refuseInputs())
         return;
+    const QPointer<QWidget> focusBefore = focusedWidget();
+    const bool windowWasActive = window()->isActiveWindow();
     prepareCalculation();
     services_.enableToolbarButton(QStringLiteral("export"), false);
     Selection = std::make_unique<clsSelections>();
@@ -79,18 +81,19 @@ void SelectionWindowBase::lnkCalculate_Click()
         lvCps_->clear();
         progress.Unload();
         disableResultCommands();
+        giveKeyboardBack(focusBefore, windowWasActive);
         tellFault(failure);
         buttonCoolFrame1_->update();
         return;
     }
     progress.Unload();
-    if (Selection->Count() > 0) {
+    if (Selection->Count() > 0)
         showResults();
-    } else {
+    else
         disableResultCommands();
-        if (!Selection->isAborted())
-            MsgBox(oApplication().DictionaryRead(QStringLiteral("messages.message22")), MessageIcon::Information);
-    }
+    giveKeyboardBack(focusBefore, windowWasActive);
+    if (Selection->Count() == 0 && !Selection->isAborted())
+        MsgBox(oApplication().DictionaryRead(QStringLiteral("messages.message22")), MessageIcon::Information);
     buttonCoolFrame1_->update();
 }
 
@@ -177,7 +180,6 @@ void SelectionWindowBase::showResults()
     for (const char* key : {"frecciaup", "frecciadown", "export"})
         services_.enableToolbarButton(QString::fromLatin1(key), true);
     services_.enableGroupBy(true);
-    lvCps_->setFocus();
     selectDetailTab(QStringLiteral("messages"));
 }
 

@@ -1,0 +1,129 @@
+#include "windows/common/base/SelectionWindowBase.h"
+
+#include "controls/AdvanceText.h"
+#include "controls/Container.h"
+#include "controls/KeyCodes.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTreeWidget>
+#include <QWindow>
+
+namespace {
+
+bool canTakeFocus(const QWidget* widget)
+{
+    while (widget && widget->focusProxy())
+        widget = widget->focusProxy();
+    return widget && widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
+}
+
+// Where a key is delivered first: the focus widget of the window it is typed into, also while that
+// window's activation is still on the way. A key that goes on to the parents is not seen again.
+bool deliveredFirst(const QWidget& receiver)
+{
+    return &receiver == receiver.window()->focusWidget();
+}
+
+} // namespace
+
+void SelectionWindowBase::watchKeyboard()
+{
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now))
+            lastFocus_ = now;
+    });
+}
+
+bool SelectionWindowBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        homeStrayKey(watched);
+        previewKey(watched, event);
+    }
+    return SelectionWindow::eventFilter(watched, event);
+}
+
+void SelectionWindowBase::homeStrayKey(QObject* watched)
+{
+    // The system hands a key to the main window's handle, which passes it on to the main window's
+    // focus widget, or to the main window itself when nothing there has the focus. Then the key
+    // is the active selection window's: the focus goes first where the keyboard was last in it.
+    if (watched != window()->windowHandle() || window()->focusWidget() || !isVisible() || !ownsMainCommands())
+        return;
+    if (QWidget* home = keyboardHome())
+        home->setFocus(Qt::OtherFocusReason);
+}
+
+void SelectionWindowBase::previewKey(QObject* watched, QEvent* event)
+{
+    // Each key once, where it is delivered first, when that is a widget of this window. The key goes on.
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (!receiver || !isAncestorOf(receiver) || !deliveredFirst(*receiver))
+        return;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress) {
+        AdvanceText* input = KeyCodes::typedCharacter(*key) != 0 ? inputOf(receiver) : nullptr;
+        if (input && input->parentWidget() == picInput_)
+            inputEdited(*input);
+    } else if (key->key() == Qt::Key_F5 && !key->isAutoRepeat()) {
+        lnkCalculate_Click();
+    }
+}
+
+AdvanceText* SelectionWindowBase::inputOf(QWidget* widget) const
+{
+    for (QWidget* w = widget; w && w != this; w = w->parentWidget()) {
+        if (auto* input = qobject_cast<AdvanceText*>(w))
+            return input;
+    }
+    return nullptr;
+}
+
+AdvanceText* SelectionWindowBase::activeInput() const
+{
+    return inputOf(QApplication::focusWidget());
+}
+
+QWidget* SelectionWindowBase::focusedWidget() const
+{
+    QWidget* focus = window()->focusWidget();
+    return focus && isAncestorOf(focus) ? focus : lastFocus_.data();
+}
+
+QWidget* SelectionWindowBase::keyboardHome() const
+{
+    if (canTakeFocus(lastFocus_))
+        return lastFocus_;
+    if (resultsShown() && canTakeFocus(lvCps_))
+        return lvCps_;
+    for (AdvanceText* input : inputs_) {
+        if (canTakeFocus(input))
+            return input;
+    }
+    return nullptr;
+}
+
+void SelectionWindowBase::giveKeyboardBack(QWidget* focusBefore, bool windowWasActive)
+{
+    // The field a run was started from keeps the keyboard, so that the user can change the value
+    // and calculate again; otherwise the results list takes it when there are results.
+    QWidget* focus = resultsShown() && !inputOf(focusBefore) ? lvCps_ : focusBefore;
+    if (!canTakeFocus(focus))
+        focus = keyboardHome();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    if (windowWasActive && QApplication::activeWindow() != window())
+        reactivateWindow();
+}
+
+void SelectionWindowBase::reactivateWindow()
+{
+    // Asked of the window handle itself: a hidden window that still holds the activation makes
+    // the main window look active to QWidget::activateWindow. The widgets follow at once, so that
+    // the next key finds its focus widget before the platform has answered.
+    if (QWindow* handle = window()->windowHandle())
+        handle->requestActivate();
+    QApplication::setActiveWindow(window());
+}
