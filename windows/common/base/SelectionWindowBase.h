@@ -210,8 +210,8 @@ private:
     // The keyboard (SelectionWindowBaseKeyboard.cpp).
     void watchKeyboard();
     // Each key where it is delivered first in this window: a typed character is an edit of its
-    // field, F5 calculates.
-    void previewKey(QObject* watched, QEvent* event);
+    // field, F5 calculates. True when the key ends here.
+    bool previewKey(QObject* watched, QEvent* event);
     // A key that comes to the main window while nothing in it has the focus: the focus goes to
     // this window's keyboard home first, when this is the active selection window.
     void homeStrayKey(QObject* watched);

@@ -40,7 +40,8 @@ bool SelectionWindowBase::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         homeStrayKey(watched);
-        previewKey(watched, event);
+        if (previewKey(watched, event))
+            return true;
     }
     return SelectionWindow::eventFilter(watched, event);
 }
@@ -56,20 +57,25 @@ void SelectionWindowBase::homeStrayKey(QObject* watched)
         home->setFocus(Qt::OtherFocusReason);
 }
 
-void SelectionWindowBase::previewKey(QObject* watched, QEvent* event)
+bool SelectionWindowBase::previewKey(QObject* watched, QEvent* event)
 {
-    // Each key once, where it is delivered first, when that is a widget of this window. The key goes on.
+    // Each key once, where it is delivered first, when that is a widget of this window. A typed
+    // character goes on to its field. F5 ends with its run: the run moves the focus, so the key
+    // going on to the parents would find one of them delivered first and calculate again.
     auto* receiver = qobject_cast<QWidget*>(watched);
     if (!receiver || !isAncestorOf(receiver) || !deliveredFirst(*receiver))
-        return;
+        return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyPress) {
         AdvanceText* input = KeyCodes::typedCharacter(*key) != 0 ? inputOf(receiver) : nullptr;
         if (input && input->parentWidget() == picInput_)
             inputEdited(*input);
-    } else if (key->key() == Qt::Key_F5 && !key->isAutoRepeat()) {
-        lnkCalculate_Click();
+        return false;
     }
+    if (key->key() != Qt::Key_F5 || key->isAutoRepeat())
+        return false;
+    lnkCalculate_Click();
+    return true;
 }
 
 AdvanceText* SelectionWindowBase::inputOf(QWidget* widget) const
