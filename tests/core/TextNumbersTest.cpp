@@ -1,6 +1,10 @@
 #include "core/TextNumbers.h"
 
+#include "core/FaultMessage.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/RealLocale.h"
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -32,4 +36,14 @@ TEST(TextNumbers, APointDesktopKeepsTheTextAsItIs)
     ASSERT_TRUE(english.active());
     const QString text = QStringLiteral("temperature 100.15 K is outside the range of the mixture (200 to 500 K)");
     EXPECT_EQ(withUserDecimalSeparator(text), text);
+}
+
+TEST(TextNumbers, AFaultToldAsAMessageReadsItsNumbersWithTheUsersSeparator)
+{
+    const RealLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.active());
+    const MessageRecorder messages;
+    runTellingFaults([] { throw std::runtime_error("TPFLSHdll failed (status 202): temperature 100.15 K is too low"); });
+    ASSERT_EQ(messages.requests.size(), 1);
+    EXPECT_EQ(messages.requests[0].text, QStringLiteral("TPFLSHdll failed (status 202): temperature 100,15 K is too low"));
 }
