@@ -165,9 +165,13 @@ bool frmpG::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+    // A modal dialog the run opens (a message box) is over everything, as under modality: the run
+    // waits for its answer.
     const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (watched == windowHandle() || (widget && widget->window() == this))
-        return false;
+    for (const QWidget* open : {static_cast<const QWidget*>(this), static_cast<const QWidget*>(QApplication::activeModalWidget())}) {
+        if (open && (watched == open->windowHandle() || (widget && widget->window() == open)))
+            return false;
+    }
     // An accepted override keeps a shortcut from firing as well.
     if (event->type() == QEvent::ShortcutOverride)
         event->accept();

@@ -3,6 +3,8 @@
 #include "shell/frmpG.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -240,6 +242,19 @@ TEST_F(CommandsTest, ProgressWindowLoadsBlocksAndUnloads)
     log.clear();
     QTest::keyClick(main->windowHandle(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(log.isEmpty());
+    {
+        // A modal dialog opened during the run (a message box) takes the keyboard.
+        QDialog box(main.get());
+        box.setModal(true);
+        auto* answer = new QLineEdit(&box);
+        box.show();
+        answer->setFocus();
+        for (const char key : {'o', 'k'})
+            QTest::keyClick(box.windowHandle(), key);
+        EXPECT_EQ(answer->text(), "ok");
+        QTest::keyClick(main->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+        EXPECT_TRUE(log.isEmpty());
+    }
 
     // The window manager's close (Alt+F4) aborts the run and leaves the window up.
     EXPECT_FALSE(progress.close());
