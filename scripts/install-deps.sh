@@ -14,7 +14,7 @@ esac
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libxcb1-dev
   sqlite3 libsqlite3-dev
   nlohmann-json3-dev libeigen3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,15 +1,10 @@
-#include "tests/support/SelectionWindowDriving.h"
-#include "tests/support/SelectionWindowsTest.h"
+#include "tests/windows/inverter/KeyboardRunFixture.h"
 
 #include "controls/ctlBtn.h"
-#include "core/ModuleApplication.h"
-#include "engine/clsSelections.h"
-#include "model/clsProjectConditions.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QTreeWidget>
+#include <QWindow>
+
+#include <memory>
 
 namespace {
 
@@ -29,41 +24,13 @@ protected:
     }
 };
 
-// Calculations in quick succession from the keyboard, in both windows: F5 presses one after the
-// other, the next one often before the program has handled what the last run left queued. Keys
-// and clicks reach the main window as the system delivers them, never a widget directly.
-class KeyboardAcrossRunsTest : public SelectionWindowsTest, protected SelectionWindowDriving
+// Where the keyboard is after a run, also after many runs in quick succession: the results
+// list after a run with results, whatever started it; where it was after a run without.
+class KeyboardAcrossRunsTest : public KeyboardRunFixture
 {
 protected:
-    struct Kind
-    {
-        qint32 kind;
-        const char* series;
-    };
-    static constexpr Kind Kinds[] = {{SelectionWindow::Standard, "DNR-H"}, {SelectionWindow::Inverter, "PQM-GD"}};
-
-    SelectionWindowBase& calculatedWindow(const Kind& kind)
-    {
-        SelectionWindowBase& window = openSelectionWindow(kind.kind);
-        choose(window, QStringLiteral("lstRefrigerants"), QStringLiteral("R134A"));
-        choose(window, QStringLiteral("lstSeries"), QString::fromLatin1(kind.series));
-        clickInto(window, "txtTED");
-        press(Qt::Key_F5);
-        QCoreApplication::processEvents();
-        return window;
-    }
-
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(main->windowHandle(), key, modifiers);
-    }
-
-    void clickInto(SelectionWindowBase& window, const char* name)
-    {
-        QTest::mouseClick(window.field(QString::fromLatin1(name))->textBox(), Qt::LeftButton);
-    }
-
-    // A new evaporating dew point typed into its field and calculated with F5: the engine gets it.
+    // A new evaporating dew point typed into its field and calculated with F5: the engine gets it
+    // and the results list has the keyboard.
     void typeAndCalculate(SelectionWindowBase& window, Qt::Key digit, double expected)
     {
         clickInto(window, "txtTED");
@@ -73,30 +40,75 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_NE(window.Selection, nullptr);
         EXPECT_EQ(window.Selection->ProjectConditions().TEvaporatingDew(), expected);
-        EXPECT_EQ(QApplication::focusWidget(), window.field(QStringLiteral("txtTED"))->textBox());
+        EXPECT_EQ(QApplication::focusWidget(), window.lvCps());
     }
 
-    void expectKeyboardOn(QWidget* widget, const std::string& context)
+    // The user goes through the results with the arrow keys at once.
+    void expectBrowsingByKeys(SelectionWindowBase& window, const std::string& context)
     {
-        EXPECT_EQ(QApplication::activeWindow(), main.get()) << context;
-        EXPECT_EQ(QApplication::focusWidget(), widget) << context;
+        expectKeyboardOn(window.lvCps(), context);
+        press(Qt::Key_Down);
+        EXPECT_FALSE(window.lvCps()->selectedItems().isEmpty()) << context;
     }
 };
 
-TEST_F(KeyboardAcrossRunsTest, AfterABurstOfRunsTheKeyboardIsWhereTheUserHadIt)
+TEST_F(KeyboardAcrossRunsTest, AfterARunWithResultsTheResultsListHasTheKeyboardWhateverStartedIt)
+{
+    const struct
+    {
+        const char* start;
+        std::function<void(SelectionWindowBase&)> run;
+    } starts[] = {
+        {"F5 from a value field",
+         [this](SelectionWindowBase& window) {
+             clickInto(window, "txtTCD");
+             ASSERT_EQ(QApplication::focusWidget(), textBox(window, "txtTCD"));
+             press(Qt::Key_F5);
+         }},
+        {"F5 from a list field",
+         [this](SelectionWindowBase& window) {
+             clickInto(window, "lstSeries");
+             ASSERT_EQ(QApplication::focusWidget(), textBox(window, "lstSeries"));
+             press(Qt::Key_F5);
+         }},
+        {"F5 from the results list",
+         [this](SelectionWindowBase& window) {
+             QTreeWidget& list = *window.lvCps();
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.topLevelItem(0)).center());
+             press(Qt::Key_F5);
+         }},
+        {"a click on Calculate", [](SelectionWindowBase& window) {
+             QTest::mouseClick(window.lnkCalculate(), Qt::LeftButton);
+         }},
+    };
+    for (const Kind& kind : Kinds) {
+        for (const auto& start : starts) {
+            const std::string context = std::string(kind.series) + ", " + start.start;
+            SelectionWindowBase& window = calculatedWindow(kind);
+            const clsSelections* before = window.Selection.get();
+            start.run(window);
+            QCoreApplication::processEvents();
+            ASSERT_NE(window.Selection.get(), before) << context << ": no run";
+            ASSERT_GT(window.lvCps()->topLevelItemCount(), 0) << context;
+            expectBrowsingByKeys(window, context);
+            closeWindow(window);
+        }
+    }
+}
+
+TEST_F(KeyboardAcrossRunsTest, AfterABurstOfRunsTheResultsListHasTheKeyboard)
 {
     for (const Kind& kind : Kinds) {
         for (const bool fromTheList : {false, true}) {
             const std::string context = std::string(kind.series) + (fromTheList ? ", F5 from the list" : ", F5 from a field");
             SelectionWindowBase& window = calculatedWindow(kind);
             ASSERT_GT(window.lvCps()->topLevelItemCount(), 0) << context;
-            QWidget* start = window.field(QStringLiteral("txtTED"))->textBox();
             if (fromTheList) {
                 QTreeWidget& list = *window.lvCps();
                 QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.topLevelItem(0)).center());
-                start = &list;
+            } else {
+                clickInto(window, "txtTED");
             }
-            expectKeyboardOn(start, context + ", before");
 
             frmpG& progress = main->progressWindow();
             const ShowCounter runs(progress);
@@ -110,11 +122,10 @@ TEST_F(KeyboardAcrossRunsTest, AfterABurstOfRunsTheKeyboardIsWhereTheUserHadIt)
             QCoreApplication::processEvents();
             EXPECT_FALSE(progress.isVisible()) << context;
             EXPECT_GT(window.lvCps()->topLevelItemCount(), 0) << context;
-            expectKeyboardOn(start, context + ", after the burst");
+            expectBrowsingByKeys(window, context + ", after the burst");
 
             typeAndCalculate(window, Qt::Key_3, 3);
-            window.Quit();
-            QCoreApplication::processEvents();
+            closeWindow(window);
         }
     }
 }
@@ -123,25 +134,20 @@ TEST_F(KeyboardAcrossRunsTest, AnAbortedRunAndARunWithoutResultsGiveTheFieldItsK
 {
     for (const Kind& kind : Kinds) {
         SelectionWindowBase& window = calculatedWindow(kind);
-        QWidget* box = window.field(QStringLiteral("txtTED"))->textBox();
+        clickInto(window, "txtTED");
         frmpG& progress = main->progressWindow();
-        const QMetaObject::Connection abort = QObject::connect(progress.pg(), &QProgressBar::valueChanged, [&](int percent) {
-            if (percent > 0)
-                QTest::mouseClick(progress.btnAbort(), Qt::LeftButton);
-        });
+        duringTheRun([&progress] { QTest::mouseClick(progress.btnAbort(), Qt::LeftButton); });
         press(Qt::Key_F5);
-        QObject::disconnect(abort);
         ASSERT_TRUE(window.Selection->isAborted()) << kind.series;
         QCoreApplication::processEvents();
-        expectKeyboardOn(box, std::string(kind.series) + ", aborted");
+        expectKeyboardOn(textBox(window, "txtTED"), std::string(kind.series) + ", aborted");
 
         window.field(QStringLiteral("lstModels"))->setkey(QStringLiteral("NO-SUCH-MODEL"));
         press(Qt::Key_F5);
         ASSERT_EQ(window.Selection->Count(), 0) << kind.series;
         QCoreApplication::processEvents();
-        expectKeyboardOn(box, std::string(kind.series) + ", nothing found");
-        window.Quit();
-        QCoreApplication::processEvents();
+        expectKeyboardOn(textBox(window, "txtTED"), std::string(kind.series) + ", nothing found");
+        closeWindow(window);
     }
 }
 
@@ -149,7 +155,8 @@ TEST_F(KeyboardAcrossRunsTest, KeysWithoutAFocusWidgetGoWhereTheKeyboardWasLast)
 {
     for (const Kind& kind : Kinds) {
         SelectionWindowBase& window = calculatedWindow(kind);
-        QWidget* box = window.field(QStringLiteral("txtTED"))->textBox();
+        clickInto(window, "txtTED");
+        QWidget* box = textBox(window, "txtTED");
         press(Qt::Key_A, Qt::ControlModifier);
         box->clearFocus();
         ASSERT_EQ(QApplication::focusWidget(), nullptr);
@@ -164,9 +171,35 @@ TEST_F(KeyboardAcrossRunsTest, KeysWithoutAFocusWidgetGoWhereTheKeyboardWasLast)
         ASSERT_NE(window.Selection, nullptr);
         EXPECT_NE(window.Selection.get(), before) << kind.series;
         EXPECT_EQ(window.Selection->ProjectConditions().TEvaporatingDew(), 6) << kind.series;
-        expectKeyboardOn(box, kind.series);
-        window.Quit();
+        expectKeyboardOn(window.lvCps(), kind.series);
+        closeWindow(window);
+    }
+}
+
+TEST_F(KeyboardAcrossRunsTest, ARunLeavesTheActivationWithTheProgramTheUserWentToMeanwhile)
+{
+    for (const Kind& kind : Kinds) {
+        SelectionWindowBase& window = calculatedWindow(kind);
+        clickInto(window, "txtTED");
+        // For Qt another program's window is no window of its own: the activation leaves them all.
+        duringTheRun([] {
+            auto elsewhere = std::make_unique<QWindow>();
+            elsewhere->show();
+            elsewhere->requestActivate();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QGuiApplication::focusWindow(), elsewhere.get());
+        });
+        press(Qt::Key_F5);
         QCoreApplication::processEvents();
+        ASSERT_GT(window.lvCps()->topLevelItemCount(), 0) << kind.series;
+        EXPECT_EQ(QGuiApplication::focusWindow(), nullptr) << kind.series;
+        EXPECT_NE(QApplication::activeWindow(), main.get()) << kind.series;
+        // Ready for when the user comes back.
+        EXPECT_EQ(main->focusWidget(), window.lvCps()) << kind.series;
+        main->activateWindow();
+        QCoreApplication::processEvents();
+        expectBrowsingByKeys(window, std::string(kind.series) + ", back in the program");
+        closeWindow(window);
     }
 }
 

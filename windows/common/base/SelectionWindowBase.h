@@ -222,10 +222,9 @@ private:
     // Where the keyboard goes when nothing has it: the widget of this window that last had the
     // focus, else the results list when it is shown, else the first field that can take it.
     QWidget* keyboardHome() const;
-    // After a run: the focus back where the run was started from (the results list instead when
-    // the run was not started from a field and listed results), and the window active again if
-    // it was before.
-    void giveKeyboardBack(QWidget* focusBefore, bool windowWasActive);
+    // After a run: the results list has the focus when the run listed results, else the focus
+    // goes back where the run was started from; with reactivate the window is made active again.
+    void giveKeyboardBack(QWidget* focusBefore, bool reactivate);
     void reactivateWindow();
 
     // Lists and options (SelectionWindowBaseLists.cpp).
@@ -260,6 +259,8 @@ private:
     std::shared_ptr<clsProjectConditions> projectConditions();
     // The support rows of the engine's compressors, then the results list built from them.
     void fillResults();
+    // The progress window away, the results or the commands off, the keyboard back.
+    void endRun(QWidget* focusBefore, bool windowWasActive);
     void showResults();
     void disableResultCommands();
 

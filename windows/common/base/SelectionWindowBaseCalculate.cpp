@@ -11,6 +11,7 @@
 #include "engine/clsSelections.h"
 #include "model/clsProjectConditions.h"
 #include "shell/MainWindowServices.h"
+#include "shell/ProgramActivation.h"
 #include "shell/frmpG.h"
 #include "windows/common/inputs/InputConversion.h"
 #include "windows/common/inputs/KeyNumber.h"
@@ -79,22 +80,27 @@ void SelectionWindowBase::lnkCalculate_Click()
         Selection->Clear();
         lvSupport.clear();
         lvCps_->clear();
-        progress.Unload();
-        disableResultCommands();
-        giveKeyboardBack(focusBefore, windowWasActive);
+        endRun(focusBefore, windowWasActive);
         tellFault(failure);
         buttonCoolFrame1_->update();
         return;
     }
-    progress.Unload();
+    endRun(focusBefore, windowWasActive);
+    if (Selection->Count() == 0 && !Selection->isAborted())
+        MsgBox(oApplication().DictionaryRead(QStringLiteral("messages.message22")), MessageIcon::Information);
+    buttonCoolFrame1_->update();
+}
+
+void SelectionWindowBase::endRun(QWidget* focusBefore, bool windowWasActive)
+{
+    // Asked while the progress window still stands: hidden, it may leave nobody active.
+    const bool reactivate = ProgramActivation::reactivatesAfterRun(windowWasActive, ProgramActivation::holder(*this));
+    services_.progressWindow().Unload();
     if (Selection->Count() > 0)
         showResults();
     else
         disableResultCommands();
-    giveKeyboardBack(focusBefore, windowWasActive);
-    if (Selection->Count() == 0 && !Selection->isAborted())
-        MsgBox(oApplication().DictionaryRead(QStringLiteral("messages.message22")), MessageIcon::Information);
-    buttonCoolFrame1_->update();
+    giveKeyboardBack(focusBefore, reactivate);
 }
 
 void SelectionWindowBase::fillResults()

@@ -111,16 +111,16 @@ QWidget* SelectionWindowBase::keyboardHome() const
     return nullptr;
 }
 
-void SelectionWindowBase::giveKeyboardBack(QWidget* focusBefore, bool windowWasActive)
+void SelectionWindowBase::giveKeyboardBack(QWidget* focusBefore, bool reactivate)
 {
-    // The field a run was started from keeps the keyboard, so that the user can change the value
-    // and calculate again; otherwise the results list takes it when there are results.
-    QWidget* focus = resultsShown() && !inputOf(focusBefore) ? lvCps_ : focusBefore;
+    // Whatever started the run, the user goes through its results with the arrow keys. The focus
+    // is set also when another program has the activation: it is there when the user comes back.
+    QWidget* focus = resultsShown() ? lvCps_ : focusBefore;
     if (!canTakeFocus(focus))
         focus = keyboardHome();
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
-    if (windowWasActive && QApplication::activeWindow() != window())
+    if (reactivate)
         reactivateWindow();
 }
 
