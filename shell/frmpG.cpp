@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QWindow>
+
+#include <memory>
 
 namespace {
 
@@ -111,6 +114,7 @@ void frmpG::Load()
     Transparency(125);
 
     setAbortSelection(false);
+    spacePressed_ = false;
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     btnAbort_->setCaption(oApplication().DictionaryRead(QStringLiteral("frmpg.btnabort.caption")));
@@ -161,6 +165,10 @@ bool frmpG::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
         break;
     default:
         return false;
@@ -172,10 +180,30 @@ bool frmpG::eventFilter(QObject* watched, QEvent* event)
         if (open && (watched == open->windowHandle() || (widget && widget->window() == open)))
             return false;
     }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        passToAbort(*static_cast<QKeyEvent*>(event));
     // An accepted override keeps a shortcut from firing as well.
     if (event->type() == QEvent::ShortcutOverride)
         event->accept();
     return true;
+}
+
+void frmpG::passToAbort(const QKeyEvent& key)
+{
+    // The keyboard stays with the main window during a run, so Abort takes its keys as if it had
+    // the focus. Only a press made during the run counts: the Enter whose press started the run,
+    // or the Space whose release did, aborts nothing.
+    const bool space = key.key() == Qt::Key_Space;
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (space && key.type() == QEvent::KeyPress)
+        spacePressed_ = spacePressed_ || !key.isAutoRepeat();
+    const bool counts = space ? spacePressed_ : enter && key.type() == QEvent::KeyPress && !key.isAutoRepeat();
+    if (!counts)
+        return;
+    if (space && key.type() == QEvent::KeyRelease && !key.isAutoRepeat())
+        spacePressed_ = false;
+    const std::unique_ptr<QEvent> copy(key.clone());
+    QCoreApplication::sendEvent(btnAbort_, copy.get());
 }
 
 void frmpG::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 
 class Container;
 class QLabel;
+class QKeyEvent;
 class QProgressBar;
 class ctlBtn;
 #include "shell/formHide.h"
@@ -14,7 +15,8 @@ class ctlBtn;
 // While it is loaded the main window lies under the dimming overlay formHide, the
 // pointer is the hourglass and the input of every other window is held back, as a
 // modal window would (shown without exec so the calculation goes on). It never takes
-// the activation: the main window keeps the keyboard for after the run.
+// the activation: the main window keeps the keyboard for after the run, and Abort
+// takes Enter and Space from it.
 class frmpG final : public QWidget
 {
     Q_OBJECT
@@ -43,7 +45,8 @@ public:
     void btnAbort_Click();
 
 protected:
-    // While loaded: drops the keys, clicks and wheel turns meant for any other window.
+    // While loaded: holds back the keys, clicks, wheel turns, drops and input-method text meant
+    // for any other window.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The window manager's close (Alt+F4) during a run asks for the abort; only the
     // Calculate action unloads the window.
@@ -51,6 +54,8 @@ protected:
 
 private:
     void restoreDesign();
+    // Enter and Space held back from another window act on Abort.
+    void passToAbort(const QKeyEvent& key);
 
     QWidget& mainWindow_;
     Container* container1_;
@@ -62,4 +67,5 @@ private:
     QTimer timer1_;
     QPointer<formHide> overlay_;
     bool loaded_ = false;
+    bool spacePressed_ = false; // a Space pressed during this run, not yet released
 };
