@@ -70,4 +70,20 @@ TEST_F(EnvelopePaneTest, ReadableInBothUnitSystemsAndTitledAfterTheSwitch)
     expectReadableEnvelope(envelopeOfTheFirstCompressor(*window), QStringLiteral("°F"));
 }
 
+TEST_F(EnvelopePaneTest, ARunWithTheLimitsTabOpenShowsTheMessagesTabWithoutTheEnvelopesLegend)
+{
+    auto window = open<frmSelection>();
+    window->lnkCalculate_Click();
+    envelopeOfTheFirstCompressor(*window);
+    const auto* legend = window->findChild<QWidget*>(QStringLiteral("picGraphLbl"));
+    ASSERT_FALSE(legend->isHidden());
+
+    window->lnkCalculate_Click();
+    const auto* tabs = window->findChild<QTabBar*>(QStringLiteral("TabStrip"));
+    EXPECT_EQ(tabs->tabData(tabs->currentIndex()).toString(), QStringLiteral("messages"));
+    EXPECT_TRUE(legend->isHidden());
+    // Nothing is selected: every pane is empty.
+    EXPECT_EQ(window->findChild<QTreeWidget*>(QStringLiteral("lvMessages"))->topLevelItemCount(), 0);
+}
+
 } // namespace

@@ -88,6 +88,8 @@ void SelectionWindowBase::PopulateFrame4()
     tabStrip_->setEnabled(true);
     for (QLabel* label : {lblGraph1_, lblGraph2_})
         label->setText(label->property("Tag").toString());
+    // The envelope's legend belongs to a drawn envelope: it is shown again only with one.
+    picGraphLbl_->hide();
 
     const QTreeWidgetItem* row = selectedRow();
     if (!row)
@@ -120,7 +122,6 @@ void SelectionWindowBase::PopulateFrame4()
 
 void SelectionWindowBase::fillMessages(const clsCompressor& compressor)
 {
-    picGraphLbl_->hide();
     const ClsSelectionMessages& messages = compressor.Messages();
     addMessages(*lvMessages_, messages.Error(), QStringLiteral("msgerror"));
     if (messages.Error().Count() > 0)
@@ -131,7 +132,6 @@ void SelectionWindowBase::fillMessages(const clsCompressor& compressor)
 
 void SelectionWindowBase::fillTechnicalSheet(const std::shared_ptr<clsCompressor>& compressor)
 {
-    picGraphLbl_->hide();
     picScroll_->setMinimum(0);
     // The bar's bound is a 16-bit number; a taller pane scrolls as far as that goes.
     picScroll_->setMaximum(static_cast<int>(std::min<double>(pixelsToTwips(picTecnic_->height()),
@@ -158,7 +158,6 @@ void SelectionWindowBase::fillPolynomials(const clsCompressor& compressor)
 
 void SelectionWindowBase::fillDimension(const clsCompressor& compressor)
 {
-    picGraphLbl_->hide();
     picDimension_->showDrawing(PresentationTexts::DimensionDrawingPath(compressor),
                                oApplication().DictionaryRead(QStringLiteral("frmselection.picdimension.unreadable")));
 }
