@@ -749,6 +749,8 @@ INSERT INTO tDictionary (fLanguageID, fVariableName, fText) VALUES
   ('en-EN', 'frmselection.writefailure.nametoolong', 'The name is too long.'),
   ('en-EN', 'frmselection.writefailure.notregular', 'It is not a regular file, so it is not replaced.'),
   ('en-EN', 'frmselection.writefailure.incomplete', 'The file was not written completely.'),
+  ('en-EN', 'frmselection.writefailure.foldernotwritable', 'The folder does not allow new files:'),
+  ('en-EN', 'frmselection.writefailure.linkloop', 'The link leads round in a circle and names no file.'),
   ('it-IT', 'frmselection.export.title', 'Esporta in...'),
   ('it-IT', 'frmselection.export.replace', 'Il file esiste già. Sostituirlo?'),
   ('it-IT', 'frmselection.export.failed', 'Impossibile scrivere il file di esportazione:'),
@@ -764,6 +766,8 @@ INSERT INTO tDictionary (fLanguageID, fVariableName, fText) VALUES
   ('it-IT', 'frmselection.writefailure.nametoolong', 'Il nome è troppo lungo.'),
   ('it-IT', 'frmselection.writefailure.notregular', 'Non è un file normale, quindi non viene sostituito.'),
   ('it-IT', 'frmselection.writefailure.incomplete', 'Il file non è stato scritto per intero.'),
+  ('it-IT', 'frmselection.writefailure.foldernotwritable', 'La cartella non consente di creare nuovi file:'),
+  ('it-IT', 'frmselection.writefailure.linkloop', 'Il collegamento gira in tondo e non indica alcun file.'),
   ('de-DE', 'frmselection.export.title', 'Exportieren nach...'),
   ('de-DE', 'frmselection.export.replace', 'Die Datei ist bereits vorhanden. Möchten Sie sie ersetzen?'),
   ('de-DE', 'frmselection.export.failed', 'Die Exportdatei konnte nicht geschrieben werden:'),
@@ -778,4 +782,6 @@ INSERT INTO tDictionary (fLanguageID, fVariableName, fText) VALUES
   ('de-DE', 'frmselection.writefailure.notafolder', 'Ein Teil des Pfads ist kein Ordner.'),
   ('de-DE', 'frmselection.writefailure.nametoolong', 'Der Name ist zu lang.'),
   ('de-DE', 'frmselection.writefailure.notregular', 'Es ist keine gewöhnliche Datei und wird daher nicht ersetzt.'),
-  ('de-DE', 'frmselection.writefailure.incomplete', 'Die Datei wurde nicht vollständig geschrieben.');
+  ('de-DE', 'frmselection.writefailure.incomplete', 'Die Datei wurde nicht vollständig geschrieben.'),
+  ('de-DE', 'frmselection.writefailure.foldernotwritable', 'Der Ordner erlaubt keine neuen Dateien:'),
+  ('de-DE', 'frmselection.writefailure.linkloop', 'Die Verknüpfung führt im Kreis und verweist auf keine Datei.');

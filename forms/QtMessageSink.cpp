@@ -4,8 +4,33 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace {
+
+// Qt wraps a message only at a space or after a "/": a longer stretch without either (a long
+// name in a path) would widen the box past the screen or be cut off. A zero-width space between
+// its characters lets it wrap anywhere, and the box keeps the width Qt gives a long text.
+QString breakableAnywhere(const QString& text)
+{
+    static const QRegularExpression longStretch(QStringLiteral("[^\\s/]{41,}"));
+    QString shown;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : longStretch.globalMatch(text)) {
+        shown.append(QStringView(text).mid(done, match.capturedStart() - done));
+        const QString stretch = match.captured();
+        // Between whole characters only: never between an accent and its letter.
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, stretch);
+        for (qsizetype from = 0, to = characters.toNextBoundary(); to > 0; from = to, to = characters.toNextBoundary()) {
+            shown.append(QStringView(stretch).mid(from, to - from));
+            if (to < stretch.size())
+                shown.append(QChar(0x200B));
+        }
+        done = match.capturedEnd();
+    }
+    return shown.append(QStringView(text).mid(done));
+}
 
 QMessageBox::Icon qtIcon(MessageIcon icon)
 {
@@ -37,11 +62,11 @@ MessageAnswer QtMessageSink::show(const MessageRequest& request)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowFlags(fixedDialogFlags());
-    box.setText(request.text);
+    box.setText(breakableAnywhere(request.text));
     box.setWindowTitle(request.title.isEmpty() ? QCoreApplication::applicationName() : request.title);
     box.setIcon(qtIcon(request.icon));
     box.setStandardButtons(qtButtons(request.buttons));
-    switch (box.exec()) {
+    switch (runModal(box)) {
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;

@@ -64,7 +64,8 @@ public:
         rlimit limit = previous_;
         limit.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        // The signal would end the process; ignored, the write fails instead.
+        // The signal would end the process; ignored, as the program ignores it from its start,
+        // the write fails instead.
         previousAction_ = std::signal(SIGXFSZ, SIG_IGN);
     }
     ~FileSizeLimit()

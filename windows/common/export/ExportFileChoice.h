@@ -13,9 +13,15 @@ public:
     static constexpr int XmlFilter = 1;
     static constexpr int CsvFilter = 2;
 
-    // "Export to..." (a dictionary text), XML then CSV with CSV preselected, no offered name or folder; the dialog
-    // asks nothing about an existing file, since the name it returns may yet be completed.
+    // "Export to..." (a dictionary text), XML then CSV with CSV preselected, no offered name, in
+    // startFolder(); the dialog asks nothing about an existing file, since the name it returns may
+    // yet be completed.
     static SaveFileRequest request(QWidget* parent);
+    // Where the dialog opens: the folder of the file the last export of this session wrote, as
+    // long as it exists, else the user's documents folder, else the home folder. Both selection
+    // windows share it.
+    static QString startFolder();
+    static void rememberWritten(const QString& path);
 
     // The XML filter writes XML; any other filter index writes CSV.
     static bool writesXml(int filterIndex) { return filterIndex == XmlFilter; }

@@ -28,8 +28,10 @@ bool exportToChosenFile(const ExportTable& table, QWidget* parent)
     const QByteArray bytes = ExportFileChoice::writesXml(chosen->filterIndex) ? RowsetXmlWriter::write(table)
                                                                               : CsvExportWriter::write(table);
     const std::optional<QString> failure = saveWholeFile(path, bytes);
-    if (!failure)
+    if (!failure) {
+        ExportFileChoice::rememberWritten(path);
         return true;
+    }
     MsgBox(WriteFailureReason::message(QStringLiteral("frmselection.export.failed"), path, *failure), MessageIcon::Exclamation);
     return false;
 }

@@ -2,60 +2,144 @@
 
 #include "windows/common/export/WriteFailureReason.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
 
-QByteArray systemName(const QString& path)
+// As many links as the system itself follows in one path before it calls them a loop.
+constexpr int mostLinksFollowed = 40;
+
+// Made absolute without tidying "..": after a link, ".." is the parent of the folder the link
+// leads to, which only the system knows.
+QByteArray absoluteName(const QString& path)
 {
-    return QFile::encodeName(path);
+    return QFile::encodeName(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path);
 }
 
-// A new file of a name not taken yet, never an existing one nor a link, with the permissions
-// any new file of the user gets; -1 with errno set when none can be made.
-int createBeside(const QString& target, QString& path)
+// Everything before the last "/": empty for a name in the root folder.
+QByteArray folderOf(const QByteArray& path)
+{
+    return path.left(path.lastIndexOf('/'));
+}
+
+// The name a path leads to with every link followed, as the system follows links to read a
+// file, but on to a name that does not exist yet as well: a link to a missing file writes that
+// file. The folders on the way are left to the system. nullopt when the links lead round in a
+// circle.
+std::optional<QByteArray> followLinks(QByteArray path)
+{
+    for (int followed = 0; followed <= mostLinksFollowed; ++followed) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.constData(), target, sizeof target);
+        // Not a link, or nothing there: the name itself is written.
+        if (length < 0)
+            return path;
+        const QByteArray named(target, length);
+        path = named.startsWith('/') ? named : folderOf(path) + '/' + named;
+    }
+    return std::nullopt;
+}
+
+// A new file of a short name not taken yet in the folder, never an existing one nor a link,
+// with the permissions any new file of the user gets, and its name; -1 with errno set when none
+// can be made (the name is then left as it was).
+int createIn(const QByteArray& folder, QByteArray& name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path = target + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36);
-        const int descriptor = ::open(systemName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const QByteArray candidate = folder + "/.quendrix-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int descriptor = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0)
+            name = candidate;
         if (descriptor >= 0 || errno != EEXIST)
             return descriptor;
     }
     return -1;
 }
 
+// The folder as the user knows it: the links and ".." that led there resolved.
+QString shownFolder(const QByteArray& folder)
+{
+    const QString name = QFile::decodeName(folder.isEmpty() ? QByteArray("/") : folder);
+    const QString canonical = QFileInfo(name).canonicalFilePath();
+    return canonical.isEmpty() ? name : canonical;
+}
+
+// The user may write the old file, yet not make the new one beside it.
+bool refusedByFolder(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// The old file's permissions, and its owner and group where the system lets the user give them;
+// false when the permissions cannot be kept.
+bool takeOverFrom(const struct stat& old, int descriptor)
+{
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0 && ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Only root gives a file away, and a user keeps a group only as one of its members:
+        // the file is then the user's own, as any file the user makes, and that is no failure.
+    }
+    // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+    return ::fchmod(descriptor, old.st_mode & 07777) == 0;
+}
+
+// Why a file that a writer left short is short, as far as it shows: the file took the disk's
+// last free block, or it reached the largest size the system allows the user; 0 when neither.
+int shortFileCause(int descriptor)
+{
+    struct statvfs disk;
+    if (::fstatvfs(descriptor, &disk) == 0 && disk.f_bavail == 0)
+        return ENOSPC;
+    struct stat file;
+    rlimit limit;
+    if (::fstat(descriptor, &file) == 0 && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && static_cast<rlim_t>(file.st_size) >= limit.rlim_cur)
+        return EFBIG;
+    return 0;
+}
+
 } // namespace
 
 FileReplacement::FileReplacement(const QString& target)
 {
-    const QFileInfo existing(target);
-    if (existing.exists() && !existing.isFile()) {
+    const std::optional<QByteArray> followed = followLinks(absoluteName(target));
+    if (!followed) {
+        fail(WriteFailureReason::ofSystemError(ELOOP));
+        return;
+    }
+    target_ = *followed;
+    struct stat old;
+    const bool replacing = ::stat(target_.constData(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) {
         fail(WriteFailureReason::notARegularFile());
         return;
     }
     // A read-only file says it is not to be changed, as it would to any other writer.
-    if (existing.exists() && !existing.isWritable()) {
-        fail(WriteFailureReason::ofSystemError(EACCES));
-        return;
-    }
-    target_ = existing.exists() ? existing.canonicalFilePath() : existing.absoluteFilePath();
-    QString path;
-    descriptor_ = createBeside(target_, path);
-    if (descriptor_ < 0) {
+    if (replacing && ::faccessat(AT_FDCWD, target_.constData(), W_OK, AT_EACCESS) != 0) {
         fail(WriteFailureReason::ofSystemError(errno));
         return;
     }
-    temporaryPath_ = path;
-    struct stat old;
-    if (existing.exists() && ::stat(systemName(target_).constData(), &old) == 0 && ::fchmod(descriptor_, old.st_mode & 07777) != 0)
+    const QByteArray folder = folderOf(target_);
+    descriptor_ = createIn(folder, temporaryName_);
+    if (descriptor_ < 0) {
+        const int error = errno;
+        fail(refusedByFolder(error) ? WriteFailureReason::folderRefusesNewFiles(shownFolder(folder))
+                                    : WriteFailureReason::ofSystemError(error));
+        return;
+    }
+    temporaryPath_ = QFile::decodeName(temporaryName_);
+    if (replacing && !takeOverFrom(old, descriptor_))
         fail(WriteFailureReason::ofSystemError(errno));
 }
 
@@ -78,10 +162,8 @@ void FileReplacement::write(const QByteArray& bytes)
 
 void FileReplacement::failAsIncomplete()
 {
-    // The usual cause still shows: the short file took the disk's last free block.
-    struct statvfs disk;
-    const bool diskFull = descriptor_ >= 0 && ::fstatvfs(descriptor_, &disk) == 0 && disk.f_bavail == 0;
-    fail(diskFull ? WriteFailureReason::ofSystemError(ENOSPC) : WriteFailureReason::incomplete());
+    const int cause = descriptor_ >= 0 ? shortFileCause(descriptor_) : 0;
+    fail(cause != 0 ? WriteFailureReason::ofSystemError(cause) : WriteFailureReason::incomplete());
 }
 
 bool FileReplacement::commit()
@@ -96,10 +178,11 @@ bool FileReplacement::commit()
     }
     const int descriptor = descriptor_;
     descriptor_ = -1;
-    if (::close(descriptor) != 0 || ::rename(systemName(temporaryPath_).constData(), systemName(target_).constData()) != 0) {
+    if (::close(descriptor) != 0 || ::rename(temporaryName_.constData(), target_.constData()) != 0) {
         fail(WriteFailureReason::ofSystemError(errno));
         return false;
     }
+    temporaryName_.clear();
     temporaryPath_.clear();
     return true;
 }
@@ -117,7 +200,8 @@ void FileReplacement::discard()
     if (descriptor_ >= 0)
         ::close(descriptor_);
     descriptor_ = -1;
-    if (!temporaryPath_.isEmpty())
-        ::unlink(systemName(temporaryPath_).constData());
+    if (!temporaryName_.isEmpty())
+        ::unlink(temporaryName_.constData());
+    temporaryName_.clear();
     temporaryPath_.clear();
 }

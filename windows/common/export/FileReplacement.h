@@ -4,13 +4,16 @@
 #include <QString>
 
 // A file replaced all or nothing: every file the program writes goes this way. The new
-// contents go into a temporary file beside the target (the same folder, so that the rename is
-// atomic), written by write() or by a writer handed temporaryPath(); commit() makes sure every
-// byte is on the disk and only then renames the temporary file over the target. Whatever
-// fails, the old file stays as it was and the temporary file is removed; a replacement
-// dropped without a commit removes it too. Only a regular file is replaced (a folder, device
-// or pipe of the target's name is refused); a link is followed and the file it names replaced,
-// keeping its permissions.
+// contents go into a temporary file of a short name of its own in the target's folder (the
+// same folder, so that the rename is atomic; a short name, so that a target of the longest
+// name the system allows still has one), written by write() or by a writer handed
+// temporaryPath(); commit() makes sure every byte is on the disk and only then renames the
+// temporary file over the target. Whatever fails, the old file stays as it was and the
+// temporary file is removed; a replacement dropped without a commit removes it too. Only a
+// regular file is replaced (a folder, device or pipe of the target's name is refused). A link,
+// or a chain of links, is followed to the file it names, which is written whether it exists or
+// not (the link stays a link); links that lead round in a circle are refused. A replaced file
+// keeps its permissions, and its owner and group as far as the system lets the user give them.
 class FileReplacement
 {
 public:
@@ -36,7 +39,9 @@ private:
     // Closes and removes the temporary file, if any.
     void discard();
 
-    QString target_;
+    // The system's names, byte for byte as the links gave them.
+    QByteArray target_;
+    QByteArray temporaryName_;
     QString temporaryPath_;
     bool failed_ = false;
     QString failure_;

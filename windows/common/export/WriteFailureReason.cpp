@@ -23,7 +23,7 @@ QString ofSystemError(int error)
         {ENOSPC, "nospace"},        {EDQUOT, "quota"},         {EACCES, "permission"},
         {EPERM, "permission"},      {EROFS, "readonly"},       {EIO, "ioerror"},
         {EFBIG, "toolarge"},        {ENOENT, "nofolder"},      {ENOTDIR, "notafolder"},
-        {ENAMETOOLONG, "nametoolong"},
+        {ENAMETOOLONG, "nametoolong"}, {ELOOP, "linkloop"},
     };
     const QString systemText = qt_error_string(error) + QLatin1Char('.');
     for (const auto& entry : worded) {
@@ -39,6 +39,11 @@ QString ofSystemError(int error)
 QString notARegularFile()
 {
     return dictionaryText("notregular");
+}
+
+QString folderRefusesNewFiles(const QString& folder)
+{
+    return dictionaryText("foldernotwritable") + QLatin1Char('\n') + QDir::toNativeSeparators(folder);
 }
 
 QString incomplete()

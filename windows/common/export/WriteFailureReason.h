@@ -11,6 +11,9 @@ namespace WriteFailureReason {
 QString ofSystemError(int error);
 // A folder, device or pipe of the target's name, which is never turned into a file.
 QString notARegularFile();
+// The folder, on a line of its own, in which a new file cannot be made: a file is replaced by a
+// new one made beside it, so an old file the user may write is not enough.
+QString folderRefusesNewFiles(const QString& folder);
 // A file that a writer outside our hands (a printer engine) left short.
 QString incomplete();
 

@@ -7,6 +7,7 @@
 #include "tests/controls/DecimalSeparator.h"
 #include "tests/support/FailingDisks.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileSystemIdentity.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedFileChooser.h"
@@ -15,11 +16,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,7 +56,6 @@ TEST_F(ExportToFile, TheDialogsQuestion)
     EXPECT_EQ(request.filters, QStringList({"XML (*.xml)", "CSV (*.csv)"}));
     EXPECT_EQ(request.selectedFilter, 2);
     EXPECT_TRUE(request.fileName.isEmpty());
-    EXPECT_TRUE(request.folder.isEmpty());
     EXPECT_FALSE(request.confirmOverwrite); // the export asks about the completed name itself
 }
 
@@ -195,22 +199,182 @@ TEST_F(ExportToFile, AFullDiskKeepsTheOldFileAndIsTold)
     EXPECT_EQ(disk.files(), QStringList({"old.csv"}));
 }
 
-// A device that takes part of the bytes and then refuses the rest.
-TEST_F(ExportToFile, AWriteThatStopsHalfWayKeepsTheOldFile)
+// A device that takes part of the bytes and then refuses the rest: a file-size limit, under
+// which the program lives on (the signal ignored, as the program ignores it).
+TEST_F(ExportToFile, AWriteThatStopsHalfWayKeepsTheOldFileAndIsTold)
 {
     QTemporaryDir folder;
-    const QString old = folder.filePath("old.xml");
+    const QString old = folder.filePath("old.csv");
     writeFile(old, "old");
-    std::optional<QString> failure;
-    {
-        const FileSizeLimit limit(1000);
-        failure = saveWholeFile(old, QByteArray(4000, 'n'));
+    for (const QString& path : {old, folder.filePath("new.csv")}) {
+        ScriptedFileChooser chooser(ChosenFile{path, 2});
+        MessageRecorder yes(MessageAnswer::Yes);
+        {
+            const FileSizeLimit limit(16);
+            EXPECT_FALSE(exportToChosenFile(sampleResults(), nullptr));
+        }
+        ASSERT_EQ(yes.requests.size(), path == old ? 2 : 1) << "the question, then the failure";
+        EXPECT_EQ(yes.requests.back().text,
+                  "The export file could not be written:\n" + path + "\n\nThe file is larger than the system allows.");
     }
-    EXPECT_EQ(failure, "The file is larger than the system allows.");
     EXPECT_EQ(contents(old), "old");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.xml"}));
+    EXPECT_EQ(filesIn(folder.path()), QStringList({"old.csv"}));
 }
 
+// The temporary file beside the target has a short name of its own, whatever the target's length.
+TEST_F(ExportToFile, ANameOfTheLongestLengthIsWritten)
+{
+    QTemporaryDir folder;
+    for (const QString& name : {QString(251, 'n') + ".csv", QString(125, QChar(0xE4)) + "n.csv"}) {
+        ASSERT_EQ(QFile::encodeName(name).size(), 255);
+        const QString path = folder.filePath(name);
+        EXPECT_EQ(saveWholeFile(path, "first"), std::nullopt);
+        EXPECT_EQ(saveWholeFile(path, "second"), std::nullopt);
+        EXPECT_EQ(contents(path), "second");
+        EXPECT_EQ(filesIn(folder.path()), QStringList({name}));
+        QFile::remove(path);
+    }
+}
+
+// A file the user may write, in a folder where the user may not make a new file: the new file
+// is made beside the old one, and the message names the folder that refuses it.
+TEST_F(ExportToFile, AFolderThatRefusesNewFilesIsNamed)
+{
+    QTemporaryDir place;
+    const QString folder = place.filePath("locked");
+    const QString old = folder + "/list.csv";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    writeFile(old, "old");
+    ASSERT_EQ(chmod(QFile::encodeName(old).constData(), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const auto unlock = qScopeGuard([&] { chmod(QFile::encodeName(folder).constData(), 0755); });
+    ASSERT_EQ(chmod(QFile::encodeName(place.path()).constData(), 0755), 0);
+    // Root makes files in any folder: it acts as an ordinary user here.
+    std::optional<FileSystemIdentity> ordinaryUser;
+    if (::geteuid() == 0)
+        ordinaryUser.emplace(65534, 65534);
+    if (ordinaryUser && !ordinaryUser->unavailable.isEmpty())
+        GTEST_SKIP() << ordinaryUser->unavailable.toStdString();
+    const int probe = ::open(QFile::encodeName(folder + "/probe").constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (probe >= 0) {
+        ::close(probe);
+        GTEST_SKIP() << "a folder without write permission takes new files here";
+    }
+    ScriptedFileChooser chooser(ChosenFile{old, 2});
+    MessageRecorder yes(MessageAnswer::Yes);
+    EXPECT_FALSE(exportToChosenFile(sampleResults(), nullptr));
+    ASSERT_EQ(yes.requests.size(), 2) << "the question, then the failure";
+    EXPECT_EQ(yes.requests.back().text,
+              "The export file could not be written:\n" + old + "\n\nThe folder does not allow new files:\n" + folder);
+    EXPECT_EQ(contents(old), "old");
+    EXPECT_EQ(filesIn(folder), QStringList({"list.csv"}));
+}
+
+// Whatever a link names, it is followed, and stays a link.
+TEST_F(ExportToFile, ALinkIsFollowedToTheFileItNames)
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir("sub"));
+    writeFile(dir.filePath("kept.csv"), "old");
+    const struct { const char* link; QString target; } links[] = {
+        {"live.csv", "kept.csv"},
+        {"dangling.csv", "missing.csv"},
+        {"chain.csv", dir.filePath("sub/hop.csv")},
+        {"sub/hop.csv", "../end.csv"},
+        {"loop.csv", "round.csv"},
+        {"round.csv", dir.filePath("loop.csv")},
+        {"folder.csv", "sub"},
+    };
+    for (const auto& l : links)
+        ASSERT_EQ(symlink(QFile::encodeName(l.target).constData(), QFile::encodeName(dir.filePath(l.link)).constData()), 0);
+    const struct { const char* link; const char* written; const char* reason; } cases[] = {
+        {"live.csv", "kept.csv", nullptr},
+        {"dangling.csv", "missing.csv", nullptr},
+        {"chain.csv", "end.csv", nullptr},
+        {"loop.csv", nullptr, "The link leads round in a circle and names no file."},
+        {"folder.csv", nullptr, "It is not a regular file, so it is not replaced."},
+    };
+    for (const auto& c : cases) {
+        const QString link = dir.filePath(c.link);
+        const QString before = QFileInfo(link).symLinkTarget();
+        const std::optional<QString> failure = saveWholeFile(link, "new");
+        if (c.reason)
+            EXPECT_EQ(failure, QString::fromUtf8(c.reason)) << c.link;
+        else
+            EXPECT_EQ(contents(dir.filePath(c.written)), "new") << c.link;
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), before) << c.link;
+    }
+    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"chain.csv", "dangling.csv", "end.csv", "folder.csv", "kept.csv", "live.csv", "loop.csv",
+                           "missing.csv", "round.csv", "sub"}));
+    EXPECT_EQ(QDir(dir.filePath("sub")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"hop.csv"}));
+}
+
+// Root keeps the owner and group of the file it replaces; an ordinary user keeps the group
+// when a member of it, and otherwise the file is the user's own, without a failure.
+TEST_F(ExportToFile, AReplacedFileKeepsItsOwnerAndGroupAsFarAsTheUserMay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    QTemporaryDir folder;
+    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    const QString path = folder.filePath("owned.csv");
+    const struct { uid_t writer; gid_t writerGroup; gid_t oldGroup; uid_t owner; gid_t group; } cases[] = {
+        {0, 0, 23456, 12345, 23456},         // root
+        {34567, 23456, 23456, 34567, 23456}, // a member of the old file's group
+        {34567, 45678, 23456, 34567, 45678}, // a user of another group
+    };
+    for (const auto& c : cases) {
+        writeFile(path, "old");
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+        if (chown(QFile::encodeName(path).constData(), 12345, c.oldGroup) != 0)
+            GTEST_SKIP() << "a file cannot be given to another user here: " << qt_error_string(errno).toStdString();
+        std::optional<QString> failure = QStringLiteral("not written");
+        {
+            std::optional<FileSystemIdentity> writer;
+            if (c.writer != 0)
+                writer.emplace(c.writer, c.writerGroup);
+            if (writer && !writer->unavailable.isEmpty())
+                GTEST_SKIP() << writer->unavailable.toStdString();
+            failure = saveWholeFile(path, "new");
+        }
+        EXPECT_EQ(failure, std::nullopt) << c.writer;
+        struct stat status;
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_uid, c.owner) << c.writer;
+        EXPECT_EQ(status.st_gid, c.group) << c.writer;
+        EXPECT_EQ(status.st_mode & 07777, 0666u) << c.writer;
+        EXPECT_EQ(contents(path), "new");
+    }
+}
+
+// The dialog opens in the user's documents folder, or home without one, and then where the
+// last export of the session wrote its file, as long as that folder exists.
+TEST_F(ExportToFile, TheDialogOpensWhereTheLastExportWrote)
+{
+    QTemporaryDir home;
+    const auto restoreHome = qScopeGuard([previous = qgetenv("HOME")] { qputenv("HOME", previous); });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    EXPECT_EQ(ExportFileChoice::request(nullptr).folder, home.path());
+    ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+    const QString documents = home.filePath("Documents");
+    {
+        QTemporaryDir exports;
+        ScriptedFileChooser chooser(ChosenFile{exports.filePath("list"), 2});
+        MessageRecorder yes(MessageAnswer::Yes);
+        ASSERT_TRUE(exportToChosenFile(sampleResults(), nullptr));
+        ASSERT_TRUE(exportToChosenFile(sampleResults(), nullptr));
+        ScriptedFileChooser failing(ChosenFile{QStringLiteral("/no/such/folder/list.csv"), 2});
+        EXPECT_FALSE(exportToChosenFile(sampleResults(), nullptr));
+        EXPECT_EQ(ExportFileChoice::request(nullptr).folder, exports.path()) << "a failed export leaves it";
+        ASSERT_EQ(chooser.requests.size(), 2);
+        EXPECT_EQ(chooser.requests.at(0).folder, documents);
+        EXPECT_EQ(chooser.requests.at(1).folder, exports.path());
+    }
+    EXPECT_EQ(ExportFileChoice::request(nullptr).folder, documents) << "the last export's folder is gone";
+}
 TEST_F(ExportToFile, AReplacedFileKeepsItsPermissionsAndItsLink)
 {
     QTemporaryDir folder;
@@ -246,18 +410,29 @@ TEST_F(ExportToFile, SystemErrorsInPlainWords)
 
 TEST_F(ExportToFile, TheTextsFollowTheLanguage)
 {
-    const struct { const char* language; const char* title; const char* failure; const char* question; } cases[] = {
+    const struct {
+        const char* language;
+        const char* title;
+        const char* failure;
+        const char* question;
+        const char* folder;
+        const char* loop;
+    } cases[] = {
         {"it-IT", "Esporta in...", "Impossibile scrivere il file di esportazione:\n/no/folder/x.csv\n\nLa cartella non esiste.",
-         "Il file esiste già. Sostituirlo?"},
+         "Il file esiste già. Sostituirlo?", "La cartella non consente di creare nuovi file:\n/d",
+         "Il collegamento gira in tondo e non indica alcun file."},
         {"de-DE", "Exportieren nach...",
          "Die Exportdatei konnte nicht geschrieben werden:\n/no/folder/x.csv\n\nDer Ordner existiert nicht.",
-         "Die Datei ist bereits vorhanden. Möchten Sie sie ersetzen?"},
+         "Die Datei ist bereits vorhanden. Möchten Sie sie ersetzen?", "Der Ordner erlaubt keine neuen Dateien:\n/d",
+         "Die Verknüpfung führt im Kreis und verweist auf keine Datei."},
     };
     QTemporaryDir folder;
     writeFile(folder.filePath("old.csv"), "old");
     for (const auto& c : cases) {
         oApplication().populateDictionary(QStringLiteral("en-EN"), QString::fromLatin1(c.language));
         EXPECT_EQ(ExportFileChoice::request(nullptr).title, QString::fromUtf8(c.title));
+        EXPECT_EQ(WriteFailureReason::folderRefusesNewFiles(QStringLiteral("/d")), QString::fromUtf8(c.folder));
+        EXPECT_EQ(WriteFailureReason::ofSystemError(ELOOP), QString::fromUtf8(c.loop));
         {
             ScriptedFileChooser chooser(ChosenFile{QStringLiteral("/no/folder/x.csv"), 2});
             MessageRecorder messages;

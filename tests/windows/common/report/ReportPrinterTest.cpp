@@ -144,7 +144,8 @@ TEST_F(ReportToFile, AFullDiskKeepsTheOldFileAndIsTold)
     EXPECT_EQ(disk.files(), QStringList({"report.pdf"}));
 }
 
-// A device that stops taking bytes half way, the disk not full.
+// A device that stops taking bytes half way, the disk not full: a file-size limit, which the
+// engine's short document shows.
 TEST_F(ReportToFile, ADocumentCutShortKeepsTheOldFile)
 {
     QTemporaryDir folder;
@@ -158,7 +159,7 @@ TEST_F(ReportToFile, ADocumentCutShortKeepsTheOldFile)
     }
     EXPECT_FALSE(printed);
     ASSERT_EQ(messages.requests.size(), 1);
-    EXPECT_EQ(messages.requests.at(0).text, notPrinted(path, "The file was not written completely."));
+    EXPECT_EQ(messages.requests.at(0).text, notPrinted(path, "The file is larger than the system allows."));
     EXPECT_EQ(contents(path), "old report");
     EXPECT_EQ(filesIn(folder.path()), QStringList({"report.pdf"}));
 }
