@@ -5,9 +5,11 @@
 #include "core/MessageSink.h"
 #include "windows/common/export/FileReplacement.h"
 #include "windows/common/export/WriteFailureReason.h"
+#include "windows/common/report/ReportPlacement.h"
 #include "windows/common/report/ReportRenderer.h"
 
 #include <QFile>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -27,12 +29,23 @@ public:
     }
 };
 
+// The report's place on the paper in the painter's device pixels: a printer's painter starts
+// at the corner of the page's paint rectangle, not at the paper's.
+QRectF reportArea(const QPrinter& printer)
+{
+    const QPageLayout page = printer.pageLayout();
+    const double pixelsPerPoint = printer.resolution() / 72.0;
+    const QRectF placed = reportPlacement(page);
+    return QRectF(placed.topLeft() * pixelsPerPoint, placed.size() * pixelsPerPoint)
+        .translated(-page.paintRectPixels(printer.resolution()).topLeft());
+}
+
 bool paint(QPrinter& printer, const ReportContent& content)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    ReportRenderer::paint(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()), content);
+    ReportRenderer::paint(painter, reportArea(printer), content);
     return painter.end();
 }
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double TwipsPerInch = 1440;
-constexpr double TwipsPerPoint = 20;
 constexpr double DetailTop = ReportRenderer::HeaderHeight;
 constexpr double FooterTop = ReportRenderer::HeaderHeight + ReportRenderer::DetailHeight;
 constexpr double RuleWidth = 15; // one pixel of the design screen
@@ -32,7 +30,7 @@ QRectF rectOf(const TwipsRect& twips, double bandTop = 0)
 QFont reportFont(const QString& family, double points, bool bold = false)
 {
     QFont font(family);
-    font.setPixelSize(static_cast<int>(std::lround(points * TwipsPerPoint)));
+    font.setPixelSize(static_cast<int>(std::lround(points * ReportRenderer::TwipsPerPoint)));
     font.setBold(bold);
     return font;
 }
@@ -289,20 +287,14 @@ private:
 void ReportRenderer::paint(QPainter& painter, const QRectF& area, const ReportContent& content)
 {
     const QPaintDevice* device = painter.device();
-    const double pixelsPerTwipX = device->logicalDpiX() / TwipsPerInch;
-    const double pixelsPerTwipY = device->logicalDpiY() / TwipsPerInch;
-    const double fit = std::min({1.0, area.width() / (ReportWidth * pixelsPerTwipX),
-                                 area.height() / (ReportHeight * pixelsPerTwipY)});
-    const double scaleX = pixelsPerTwipX * fit;
-    const double scaleY = pixelsPerTwipY * fit;
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // Pictures go to a PDF as they are: JPEG would blur the envelope's lines and recompress the photo.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.translate(area.left() + (area.width() - ReportWidth * scaleX) / 2, area.top());
-    painter.scale(scaleX, scaleY);
+    painter.translate(area.topLeft());
+    painter.scale(area.width() / ReportWidth, area.height() / ReportHeight);
 
     const HeaderTexts header = headerTexts(content, device);
     drawRule(painter, 135, 705, 10665);

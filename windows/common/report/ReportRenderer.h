@@ -23,12 +23,12 @@ struct ReportText
 };
 
 // Draws a selection report on one page: page header, detail and page footer bands, every
-// control at its design place in twips. The report keeps its natural size (the painter's
-// resolution decides how many device pixels a twip is), centred across the area with the
-// header at its top; it is scaled down uniformly only when it does not fit.
+// control at its design place in twips. Where on the page it stands and at what scale is
+// the caller's (reportPlacement).
 class ReportRenderer
 {
 public:
+    static constexpr double TwipsPerPoint = 20;
     static constexpr double ReportWidth = 10830;
     static constexpr double HeaderHeight = 720;
     static constexpr double DetailHeight = 12600;
@@ -46,7 +46,7 @@ public:
     // printer's dots, not the screen's.
     static constexpr double PicturePixelsPerTwip = 600.0 / 1440;
 
-    // `area` in the painter's device coordinates.
+    // The report fills `area` (the painter's device coordinates), which has the report's proportions.
     static void paint(QPainter& painter, const QRectF& area, const ReportContent& content);
 
     // Every text of the report where it is printed on a device of that kind (the device's

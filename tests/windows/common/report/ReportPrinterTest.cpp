@@ -5,6 +5,7 @@
 #include "tests/support/FailingDisks.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/PdfPageImage.h"
 #include "tests/support/PdfPrinterSource.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ShellCatalogue.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 
@@ -81,6 +83,52 @@ TEST(ReportPrinter, TheDefaultPrinterPrintsWithoutADialog)
     ASSERT_TRUE(printReport(smallReport(), nullptr));
     EXPECT_EQ(printer.asked, 1);
     EXPECT_TRUE(pdfText(path).contains("HS-5363"));
+}
+
+namespace {
+
+constexpr int PageDotsPerInch = 72;
+
+double millimetres(int dots)
+{
+    return dots * 25.4 / PageDotsPerInch;
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect inked(const QImage& page)
+{
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+} // namespace
+
+// The report's rules reach equally far to either side; its title is the first ink from the top.
+TEST(ReportPrinter, ThePrintedReportKeepsTenMillimetresAndIsCentred)
+{
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        SCOPED_TRACE(QPageSize::name(paper).toStdString());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("report.pdf"));
+        PdfPrinterSource source(path);
+        const std::unique_ptr<QPrinter> printer = source.defaultPrinter();
+        printer->setPageSize(QPageSize(paper));
+        ASSERT_TRUE(paintReportOn(*printer, smallReport()));
+        const QImage page = pdfFirstPage(path, PageDotsPerInch);
+        ASSERT_FALSE(page.isNull());
+        const QRect ink = inked(page);
+        const double left = millimetres(ink.left());
+        const double right = millimetres(page.width() - 1 - ink.right());
+        EXPECT_GE(left, 10);
+        EXPECT_NEAR(left, right, 1);
+        EXPECT_GE(millimetres(ink.top()), 10);
+        EXPECT_LT(millimetres(ink.top()), 13);
+        EXPECT_GE(millimetres(page.height() - 1 - ink.bottom()), 10);
+    }
 }
 
 TEST(ReportPrinter, WithoutADefaultPrinterThePrintDialogAsks)
