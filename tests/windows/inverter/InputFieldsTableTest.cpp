@@ -391,11 +391,11 @@ TEST_F(InputFieldsTableTest, ARefusedOutOfRangeValueIsTheOneLaterMessagesTell)
     }
 }
 
-TEST_F(InputFieldsTableTest, ARefusedCondensingValueLeavesTheEvaporatingSideAsItWas)
+TEST_F(InputFieldsTableTest, ARefusedOrEmptiedCondensingValueEmptiesTheEvaporatingMeanThatFollowsIt)
 {
-    // R407C's evaporating mean follows the condensing pressure, but a condensing value that cannot
-    // be evaluated changes only its own side. Pasted, the evaporating fields keep their texts;
-    // typed, "6" before "60" is a point of its own that the mean follows.
+    // R407C's evaporating mean follows the condensing pressure: with no condensing value there is
+    // no mean, whether the value is pasted, typed key by key ("6" before "60" is a point of its
+    // own) or deleted; the evaporating entry and its pressure keep their texts.
     const struct
     {
         const char* field;
@@ -404,7 +404,8 @@ TEST_F(InputFieldsTableTest, ARefusedCondensingValueLeavesTheEvaporatingSideAsIt
         const char* refusal;
     } entries[] = {{"txtPC", {"60", true}, {"txtTCD", "txtTCM"}, "Cond. pressure 60 bar abs is above the critical pressure"},
                    {"txtTCD", {"150", true}, {"txtPC", "txtTCM"}, "Cond. dew 150 °C is above the critical temperature"},
-                   {"txtPC", {"60"}, {"txtTCD", "txtTCM"}, "Cond. pressure 60 bar abs is above the critical pressure"}};
+                   {"txtPC", {"60"}, {"txtTCD", "txtTCM"}, "Cond. pressure 60 bar abs is above the critical pressure"},
+                   {"txtPC", {""}, {"txtTCD", "txtTCM"}, "Error. Only Numeric value"}};
     for (const WindowCase& c : {WindowCase{SelectionWindow::Standard, "R407C", "KVT-A"},
                                 WindowCase{SelectionWindow::Inverter, "R407C", "PQM-GC"}}) {
         SelectionWindowBase& window = openWindow(c.kind, c.refrigerant, c.series);
@@ -420,12 +421,9 @@ TEST_F(InputFieldsTableTest, ARefusedCondensingValueLeavesTheEvaporatingSideAsIt
             enter(input, e.entry);
             for (const char* name : e.emptied)
                 EXPECT_EQ(text(name), "") << context << " " << name;
+            EXPECT_EQ(text("txtTEM"), "") << context;
             EXPECT_EQ(text("txtTED"), dew) << context;
             EXPECT_EQ(text("txtPE"), pressure) << context;
-            if (e.entry.pasted)
-                EXPECT_EQ(text("txtTEM"), mean) << context;
-            else
-                EXPECT_TRUE(shown(window, "txtTEM").has_value()) << context;
 
             const qsizetype told = messages.requests.size();
             QTest::keyClick(input.textBox(), Qt::Key_F5);

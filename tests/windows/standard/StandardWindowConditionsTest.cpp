@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 
 #include <map>
+#include <vector>
 
 TEST_F(StandardWindowTest, TheWheelStepsTheFocusedConditionAndItsCoupling)
 {
@@ -240,5 +241,98 @@ TEST_F(StandardWindowTest, APointTheRefrigerantCannotHaveEmptiesItsPartnersUntil
     EXPECT_EQ(window->field(QStringLiteral("txtTEM"))->TextText(), QString());
     QTest::keyClick(pressure->textBox(), Qt::Key_Backspace);
     EXPECT_NEAR(value(*window, "txtTED"), GetRefprop(QStringLiteral("R134A"))->Temperature(4, 1, 2), 1e-9);
+    EXPECT_TRUE(messages.requests.isEmpty());
+}
+
+namespace {
+
+// A mean evaporating temperature whose dew temperature follows the condenser's liquid (the
+// catalogue's R407C polynomials give 0 whatever the point), while it lives.
+class MeanFollowsTheLiquid
+{
+public:
+    MeanFollowsTheLiquid()
+    {
+        oPolynomialTEM().setC(2, 1);
+        oPolynomialTEM().setC(3, 0.01);
+    }
+    ~MeanFollowsTheLiquid() { oPolynomialTEM() = kept_; }
+    MeanFollowsTheLiquid(const MeanFollowsTheLiquid&) = delete;
+    MeanFollowsTheLiquid& operator=(const MeanFollowsTheLiquid&) = delete;
+
+private:
+    clsPolynomial kept_ = oPolynomialTEM();
+};
+
+} // namespace
+
+TEST_F(StandardWindowTest, WhatFollowsARefusedOrEmptiedCondensingValueIsEmptyUntilItIsValidAgain)
+{
+    // R407C's evaporating side follows the condensing pressure from its entry typed last: with
+    // the dew temperature the mean follows, with the mean the dew temperature and the pressure.
+    const MeanFollowsTheLiquid polynomial;
+    auto window = open();
+    QApplication::setActiveWindow(window.get());
+    choose(*window, QStringLiteral("lstRefrigerants"), QStringLiteral("R407C"));
+    const auto typeInto = [&window](const char* name, const QString& text) {
+        AdvanceText* input = window->field(QString::fromLatin1(name));
+        input->SetFocus();
+        input->textBox()->selectAll();
+        QTest::keyClicks(input->textBox(), text);
+    };
+    const auto text = [&window](const char* name) { return window->field(QString::fromLatin1(name))->TextText(); };
+    QLineEdit* condensingPressure = window->field(QStringLiteral("txtPC"))->textBox();
+    const struct
+    {
+        const char* entry;
+        const char* typed;
+        std::vector<const char*> following;
+    } leads[] = {{"txtTED", "-40", {"txtTEM"}}, {"txtTEM", "-43", {"txtTED", "txtPE"}}};
+    typeInto("txtTCD", QStringLiteral("65"));
+    for (const auto& lead : leads) {
+        typeInto(lead.entry, QString::fromLatin1(lead.typed));
+        const auto followingTexts = [&] {
+            QStringList texts;
+            for (const char* name : lead.following)
+                texts << text(name);
+            return texts;
+        };
+        const QStringList atDew65 = followingTexts();
+        ASSERT_FALSE(atDew65.contains(QString())) << lead.entry;
+
+        // Key by key: 6 bar is a point of its own, 60 bar is above R407C's critical pressure.
+        typeInto("txtPC", QStringLiteral("6"));
+        const QString entry = text(lead.entry);
+        const QStringList at6Bar = followingTexts();
+        ASSERT_FALSE(at6Bar.contains(QString())) << lead.entry;
+        ASSERT_NE(at6Bar, atDew65) << lead.entry;
+        if (QLatin1String(lead.entry) == QLatin1String("txtTED")) {
+            // The liquid at the bubble point of 6 bar, subcooled, throttled to the evaporating pressure.
+            const std::shared_ptr<clsRefprop> r407c = GetRefprop(QStringLiteral("R407C"));
+            const double bubble = r407c->Temperature(6, PropertyCode::Pressure, 1);
+            const double h =
+                r407c->Enthalpy(bubble - value(*window, "txtSC"), PropertyCode::Temperature, 6, PropertyCode::Pressure);
+            const double inlet =
+                r407c->Temperature(h, PropertyCode::Enthalpy, 2, value(*window, "txtPE"), PropertyCode::Pressure);
+            EXPECT_NEAR(value(*window, "txtTEM"), (inlet - 40) / 2, 1e-9);
+        }
+        QTest::keyClicks(condensingPressure, QStringLiteral("0"));
+        for (const char* name : {"txtTCD", "txtTCM"})
+            EXPECT_EQ(text(name), QString()) << lead.entry << " " << name;
+        EXPECT_EQ(followingTexts(), QStringList(lead.following.size(), QString())) << lead.entry;
+        EXPECT_EQ(text(lead.entry), entry);
+
+        // Typed again, emptied, refused once more and left for a valid condensing temperature
+        // (an empty field cannot be left).
+        QTest::keyClick(condensingPressure, Qt::Key_Backspace);
+        EXPECT_EQ(followingTexts(), at6Bar) << lead.entry;
+        QTest::keyClick(condensingPressure, Qt::Key_Backspace);
+        EXPECT_EQ(followingTexts(), QStringList(lead.following.size(), QString())) << lead.entry;
+        QTest::keyClicks(condensingPressure, QStringLiteral("60"));
+        EXPECT_EQ(followingTexts(), QStringList(lead.following.size(), QString())) << lead.entry;
+        typeInto("txtTCD", QStringLiteral("65"));
+        EXPECT_EQ(followingTexts(), atDew65) << lead.entry;
+        EXPECT_EQ(text(lead.entry), entry);
+    }
     EXPECT_TRUE(messages.requests.isEmpty());
 }

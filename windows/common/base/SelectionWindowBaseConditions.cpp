@@ -81,7 +81,8 @@ void SelectionWindowBase::CalculateSaturation(const QString& name, const QString
     } else {
         RefpropSaturationProperties properties(field(QStringLiteral("lstRefrigerants"))->Key());
         const SaturationCoupling coupling(properties, oPolynomialTEM(), oPolynomialTCM());
-        const CouplingResult result = coupling.calculate(name, values, measureUnit_);
+        const CondensingSide condensing = condensingFault_ ? CondensingSide::Missing : CondensingSide::Known;
+        const CouplingResult result = coupling.calculate(name, values, measureUnit_, condensing);
         written = result.written;
         // A side that cannot be evaluated from its own entry stays blamed on it when another
         // field's change recomputes it.
@@ -89,8 +90,12 @@ void SelectionWindowBase::CalculateSaturation(const QString& name, const QString
             fault && changed != typed && (SaturationCoupling::derivedFrom(fault->field.mid(3)) & side) != 0;
         const AdvanceText* changedField = field(changed);
         const std::optional<double> changedValue = changedField ? changedField->numberValue() : std::nullopt;
+        // Stopped by the missing condensing side before it evaluated anything, a recomputation
+        // tells nothing of this side's entry: what was wrong with it still is.
         if (!result.failure.isEmpty())
             found = ownEntryAtFault ? *fault : ConditionFault{changed, changedValue, result.failure};
+        else if (result.written == 0)
+            found = fault;
     }
     fault = found;
     // A field never shows a value that does not belong to the one typed: what could not be
@@ -211,10 +216,6 @@ void SelectionWindowBase::applyTemperatureBounds()
 
 void SelectionWindowBase::R407CFollowUp(const QString& changed)
 {
-    // The evaporating mean follows the condensing pressure: while the condensing side cannot be
-    // evaluated, the evaporating fields keep what the last point that could be gave them.
-    if (condensingFault_)
-        return;
     const QString name = SaturationCoupling::r407cFollowUp(field(QStringLiteral("lstRefrigerants"))->Key(), EvaporatingLead);
     if (!name.isEmpty())
         CalculateSaturation(name, changed);

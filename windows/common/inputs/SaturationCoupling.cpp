@@ -73,7 +73,8 @@ SaturationCoupling::SaturationCoupling(SaturationProperties& properties, const c
 {
 }
 
-CouplingResult SaturationCoupling::calculate(const QString& name, ConditionValues& values, int measureUnit) const
+CouplingResult SaturationCoupling::calculate(const QString& name, ConditionValues& values, int measureUnit,
+                                             CondensingSide condensing) const
 {
     const unsigned derived = derivedFrom(name);
     if (derived == 0)
@@ -82,13 +83,14 @@ CouplingResult SaturationCoupling::calculate(const QString& name, ConditionValue
     unsigned evaluated = 0;
     QString failure;
     try {
-        calculateSI(name, si, evaluated);
+        calculateSI(name, si, condensing, evaluated);
     } catch (const std::exception& fault) {
         failure = QString::fromStdString(fault.what());
     }
     const ConditionValues shown = fromSI(si, measureUnit);
     const unsigned written = evaluated & finiteFields(shown);
-    if (failure.isEmpty() && written != derived)
+    // Only what was evaluated must be finite: what the missing condensing side stopped is no failure.
+    if (failure.isEmpty() && written != evaluated)
         failure = QStringLiteral("the result is not a finite number");
     copyWritten(shown, values, written);
     return {written, failure};
@@ -113,9 +115,11 @@ unsigned SaturationCoupling::derivedFrom(const QString& name)
     return 0;
 }
 
-void SaturationCoupling::evaporatingMean(ConditionValues& v, unsigned& evaluated) const
+void SaturationCoupling::evaporatingMean(ConditionValues& v, CondensingSide condensing, unsigned& evaluated) const
 {
     if (properties_.refrigerant().toUpper() == QLatin1String("R407C")) {
+        if (condensing == CondensingSide::Missing)
+            return;
         // The evaporator inlet after throttling the subcooled liquid at constant enthalpy.
         const double bubble = properties_.saturationTemperature(v.condensingPressure, bubblePoint);
         const double liquid = bubble - v.subcooling;
@@ -130,20 +134,21 @@ void SaturationCoupling::evaporatingMean(ConditionValues& v, unsigned& evaluated
     evaluated |= ConditionField::EvaporatingMean;
 }
 
-void SaturationCoupling::calculateSI(const QString& name, ConditionValues& v, unsigned& evaluated) const
+void SaturationCoupling::calculateSI(const QString& name, ConditionValues& v, CondensingSide condensing,
+                                     unsigned& evaluated) const
 {
     using namespace ConditionField;
     const QString which = name.toUpper();
     if (which == QLatin1String("TED")) {
         v.evaporatingPressure = properties_.dewPressure(v.evaporatingDew);
         evaluated |= EvaporatingPressure;
-        evaporatingMean(v, evaluated);
+        evaporatingMean(v, condensing, evaluated);
         return;
     }
     if (which == QLatin1String("PE")) {
         v.evaporatingDew = properties_.saturationTemperature(v.evaporatingPressure, dewPoint);
         evaluated |= EvaporatingDew;
-        evaporatingMean(v, evaluated);
+        evaporatingMean(v, condensing, evaluated);
         return;
     }
     if (which == QLatin1String("TCD")) {
@@ -169,6 +174,8 @@ void SaturationCoupling::calculateSI(const QString& name, ConditionValues& v, un
         return;
     }
     if (which == QLatin1String("TEM")) {
+        if (condensing == CondensingSide::Missing)
+            return;
         // The condensing pressure from the condensing dew temperature, not from its field.
         const double condensingPressure = properties_.dewPressure(v.condensingDew);
         const double bubble = properties_.saturationTemperature(condensingPressure, bubblePoint);

@@ -41,11 +41,17 @@ constexpr unsigned CondensingPressure = 32;
 } // namespace ConditionField
 
 // What a recomputation did: the ConditionField bits written, and why the rest of the point
-// cannot be evaluated (the library's reason; empty when every derived field was written).
+// cannot be evaluated (the library's reason; empty when every derived field was written or
+// what was not derives from the missing condensing side).
 struct CouplingResult {
     unsigned written = 0;
     QString failure;
 };
+
+// Whether the condensing side holds a value. A refused or emptied entry there leaves the
+// evaporating side nothing to derive from it (the R407C evaporating mean, a dew temperature
+// from a mean one): that is not written, and is no failure.
+enum class CondensingSide { Known, Missing };
 
 class SaturationCoupling
 {
@@ -55,7 +61,8 @@ public:
                        const clsPolynomial& condensingMean);
 
     // CalculateSaturation; another name writes nothing and fails nothing.
-    CouplingResult calculate(const QString& name, ConditionValues& values, int measureUnit) const;
+    CouplingResult calculate(const QString& name, ConditionValues& values, int measureUnit,
+                             CondensingSide condensing = CondensingSide::Known) const;
 
     // The ConditionField bits a recomputation from the named field writes, 0 for another name.
     static unsigned derivedFrom(const QString& name);
@@ -72,8 +79,8 @@ public:
 private:
     // `evaluated` gathers the ConditionField bits as they are computed, so that a failure
     // keeps those before it.
-    void calculateSI(const QString& name, ConditionValues& values, unsigned& evaluated) const;
-    void evaporatingMean(ConditionValues& values, unsigned& evaluated) const;
+    void calculateSI(const QString& name, ConditionValues& values, CondensingSide condensing, unsigned& evaluated) const;
+    void evaporatingMean(ConditionValues& values, CondensingSide condensing, unsigned& evaluated) const;
 
     SaturationProperties& properties_;
     const clsPolynomial& evaporatingMean_;

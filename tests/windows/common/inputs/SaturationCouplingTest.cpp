@@ -185,6 +185,58 @@ TEST_F(SaturationCouplingTest, FailuresAndOverflowsWriteNothingAndTellWhy)
     EXPECT_EQ(v.evaporatingMean, 1);
 }
 
+TEST_F(SaturationCouplingTest, WhatDerivesFromAMissingCondensingSideIsNotWrittenAndIsNoFailure)
+{
+    tem.setC(1, 7);
+    const struct
+    {
+        const char* refrigerant;
+        const char* name;
+        unsigned written;
+    } cases[] = {
+        {"R407C", "TED", EvaporatingPressure},
+        {"R407C", "PE", EvaporatingDew},
+        {"R407C", "TEM", 0},
+        // Only R407C's mean follows the condensing pressure; the polynomials serve any refrigerant.
+        {"R134A", "TED", EvaporatingPressure | EvaporatingMean},
+        {"R134A", "TEM", 0},
+        // A condensing entry is the side's new value.
+        {"R407C", "TCD", CondensingPressure | CondensingMean},
+        {"R407C", "PC", CondensingDew | CondensingMean},
+    };
+    for (const auto& c : cases) {
+        const std::string context = std::string(c.refrigerant) + " " + c.name;
+        const QLatin1String name(c.name);
+        LinearProperties properties{QLatin1String(c.refrigerant)};
+        const SaturationCoupling coupling(properties, tem, tcm);
+        ConditionValues missing = typical();
+        const CouplingResult result = coupling.calculate(name, missing, 0, CondensingSide::Missing);
+        EXPECT_EQ(result.written, c.written) << context;
+        EXPECT_EQ(result.failure, QString()) << context;
+
+        // Back with the condensing side, every field is derived as if it had never been missing.
+        ConditionValues known = typical();
+        ASSERT_EQ(coupling.calculate(name, known, 0).written, SaturationCoupling::derivedFrom(name)) << context;
+        coupling.calculate(name, missing, 0, CondensingSide::Known);
+        EXPECT_EQ(missing.evaporatingDew, known.evaporatingDew) << context;
+        EXPECT_EQ(missing.evaporatingMean, known.evaporatingMean) << context;
+        EXPECT_EQ(missing.evaporatingPressure, known.evaporatingPressure) << context;
+    }
+
+    // The R407C mean comes back with the liquid at PC: 40 - 5 - 4 = 31 °C, h = 246.5, inlet 2 - 2 + 0.465.
+    LinearProperties r407c(QStringLiteral("R407C"));
+    const SaturationCoupling coupling(r407c, tem, tcm);
+    ConditionValues v = typical();
+    coupling.calculate(QStringLiteral("TED"), v, 0, CondensingSide::Missing);
+    EXPECT_EQ(v.evaporatingMean, 1); // not written: the window empties it
+    coupling.calculate(QStringLiteral("TED"), v, 0);
+    EXPECT_DOUBLE_EQ(v.evaporatingMean, (2 + 0.465) / 2);
+
+    // What fails before the missing side is reached still fails.
+    r407c.failing = true;
+    EXPECT_EQ(coupling.calculate(QStringLiteral("TED"), v, 0, CondensingSide::Missing).failure, "no such state");
+}
+
 TEST_F(SaturationCouplingTest, EnglishUnitsDescribeTheSameStateAsSI)
 {
     for (int i = 1; i <= 10; ++i) {
