@@ -106,8 +106,6 @@ TEST_F(KeyboardAcrossRunsTest, AfterABurstOfRunsTheResultsListHasTheKeyboard)
             if (fromTheList) {
                 QTreeWidget& list = *window.lvCps();
                 QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.topLevelItem(0)).center());
-            } else {
-                clickInto(window, "txtTED");
             }
 
             frmpG& progress = main->progressWindow();
@@ -134,7 +132,6 @@ TEST_F(KeyboardAcrossRunsTest, AnAbortedRunAndARunWithoutResultsGiveTheFieldItsK
 {
     for (const Kind& kind : Kinds) {
         SelectionWindowBase& window = calculatedWindow(kind);
-        clickInto(window, "txtTED");
         frmpG& progress = main->progressWindow();
         duringTheRun([&progress] { QTest::mouseClick(progress.btnAbort(), Qt::LeftButton); });
         press(Qt::Key_F5);
@@ -155,7 +152,6 @@ TEST_F(KeyboardAcrossRunsTest, KeysWithoutAFocusWidgetGoWhereTheKeyboardWasLast)
 {
     for (const Kind& kind : Kinds) {
         SelectionWindowBase& window = calculatedWindow(kind);
-        clickInto(window, "txtTED");
         QWidget* box = textBox(window, "txtTED");
         press(Qt::Key_A, Qt::ControlModifier);
         box->clearFocus();
@@ -180,7 +176,6 @@ TEST_F(KeyboardAcrossRunsTest, ARunLeavesTheActivationWithTheProgramTheUserWentT
 {
     for (const Kind& kind : Kinds) {
         SelectionWindowBase& window = calculatedWindow(kind);
-        clickInto(window, "txtTED");
         // For Qt another program's window is no window of its own: the activation leaves them all.
         duringTheRun([] {
             auto elsewhere = std::make_unique<QWindow>();

@@ -41,7 +41,6 @@ TEST_F(KeyboardDuringARunTest, EnterOrSpaceDuringARunAbortsIt)
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
             const std::string context = std::string(kind.series) + ", key " + std::to_string(key);
             SelectionWindowBase& window = calculatedWindow(kind);
-            clickInto(window, "txtTED");
             const qsizetype messagesBefore = messages.requests.size();
             ctlBtn& abort = *main->progressWindow().btnAbort();
             duringTheRun([&] {
@@ -68,7 +67,6 @@ TEST_F(KeyboardDuringARunTest, TheKeyThatStartedTheRunDoesNotAbortIt)
 {
     for (const Kind& kind : Kinds) {
         SelectionWindowBase& window = calculatedWindow(kind);
-        clickInto(window, "txtTED");
         duringTheRun([&] {
             // The release of an Enter that clicked Calculate, its repeats while held, and the
             // release of a Space that clicked it: all pressed before the run began.
@@ -90,7 +88,6 @@ TEST_F(KeyboardDuringARunTest, NoTypedDroppedOrComposedTextReachesAFieldDuringAR
 {
     for (const Kind& kind : Kinds) {
         SelectionWindowBase& window = calculatedWindow(kind);
-        clickInto(window, "txtTED");
         QLineEdit* box = textBox(window, "txtTED");
         const QString shown = box->text();
         duringTheRun([&] {

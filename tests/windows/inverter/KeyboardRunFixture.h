@@ -27,7 +27,8 @@ protected:
     };
     static constexpr Kind Kinds[] = {{SelectionWindow::Standard, "DNR-H"}, {SelectionWindow::Inverter, "PQM-GD"}};
 
-    // A window with R134A and the kind's series, calculated once by F5 from "Evap. dew".
+    // A window with R134A and the kind's series, calculated once by F5 from "Evap. dew", then
+    // clicked into that field again.
     SelectionWindowBase& calculatedWindow(const Kind& kind)
     {
         SelectionWindowBase& window = openSelectionWindow(kind.kind);
@@ -36,6 +37,7 @@ protected:
         clickInto(window, "txtTED");
         press(Qt::Key_F5);
         QCoreApplication::processEvents();
+        clickInto(window, "txtTED");
         return window;
     }
 
