@@ -195,12 +195,12 @@ void frmpG::passToAbort(const QKeyEvent& key)
     // or the Space whose release did, aborts nothing.
     const bool space = key.key() == Qt::Key_Space;
     const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    if (space && key.type() == QEvent::KeyPress)
-        spacePressed_ = spacePressed_ || !key.isAutoRepeat();
-    const bool counts = space ? spacePressed_ : enter && key.type() == QEvent::KeyPress && !key.isAutoRepeat();
-    if (!counts)
+    const bool press = key.type() == QEvent::KeyPress;
+    if (space && press && !key.isAutoRepeat())
+        spacePressed_ = true;
+    if (space ? !spacePressed_ : !(enter && press && !key.isAutoRepeat()))
         return;
-    if (space && key.type() == QEvent::KeyRelease && !key.isAutoRepeat())
+    if (space && !press && !key.isAutoRepeat())
         spacePressed_ = false;
     const std::unique_ptr<QEvent> copy(key.clone());
     QCoreApplication::sendEvent(btnAbort_, copy.get());

@@ -138,7 +138,6 @@ FileReplacement::FileReplacement(const QString& target)
                                     : WriteFailureReason::ofSystemError(error));
         return;
     }
-    temporaryPath_ = QFile::decodeName(temporaryName_);
     if (replacing && !takeOverFrom(old, descriptor_))
         fail(WriteFailureReason::ofSystemError(errno));
 }
@@ -146,6 +145,11 @@ FileReplacement::FileReplacement(const QString& target)
 FileReplacement::~FileReplacement()
 {
     discard();
+}
+
+QString FileReplacement::temporaryPath() const
+{
+    return QFile::decodeName(temporaryName_);
 }
 
 void FileReplacement::write(const QByteArray& bytes)
@@ -183,7 +187,6 @@ bool FileReplacement::commit()
         return false;
     }
     temporaryName_.clear();
-    temporaryPath_.clear();
     return true;
 }
 
@@ -203,5 +206,4 @@ void FileReplacement::discard()
     if (!temporaryName_.isEmpty())
         ::unlink(temporaryName_.constData());
     temporaryName_.clear();
-    temporaryPath_.clear();
 }

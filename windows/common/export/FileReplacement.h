@@ -22,8 +22,8 @@ public:
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    // The file to write into; empty once the replacement has failed.
-    const QString& temporaryPath() const { return temporaryPath_; }
+    // The file to write into; empty once the replacement has failed or been committed.
+    QString temporaryPath() const;
     bool failed() const { return failed_; }
     // Why the replacement failed, in plain words (WriteFailureReason).
     const QString& failure() const { return failure_; }
@@ -42,7 +42,6 @@ private:
     // The system's names, byte for byte as the links gave them.
     QByteArray target_;
     QByteArray temporaryName_;
-    QString temporaryPath_;
     bool failed_ = false;
     QString failure_;
     int descriptor_ = -1;
