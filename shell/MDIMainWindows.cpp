@@ -5,12 +5,15 @@
 #include "core/ModuleApplication.h"
 #include "shell/ImageList16.h"
 #include "shell/SelectionWindow.h"
+#include "shell/WindowArrangement.h"
 #include "shell/frmMenu.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 
 namespace {
@@ -138,11 +141,10 @@ void MDIMain::callActive(const std::function<void(SelectionWindow&)>& call)
 
 void MDIMain::Arrange(int arrangement)
 {
-    const QList<QMdiSubWindow*> all = mdiArea_->subWindowList();
-    if (arrangement == 0) {
-        mdiArea_->cascadeSubWindows();
-        return;
-    }
+    // A cascade goes from back to front, so that the window in front stays in front; tiles and
+    // icons go in the order the windows were opened.
+    const QList<QMdiSubWindow*> all =
+        mdiArea_->subWindowList(arrangement == 0 ? QMdiArea::StackingOrder : QMdiArea::CreationOrder);
     const QRect area = mdiArea_->viewport()->rect();
     if (arrangement == 3) {
         int left = 0;
@@ -161,16 +163,24 @@ void MDIMain::Arrange(int arrangement)
         if (!sub->isMinimized() && !sub->isHidden())
             shown.append(sub);
     }
+    if (shown.isEmpty())
+        return;
     const int n = static_cast<int>(shown.size());
-    for (int i = 0; i < n; ++i) {
-        if (arrangement == 1) {
-            const int top = area.height() * i / n;
-            shown[i]->setGeometry(0, top, area.width(), area.height() * (i + 1) / n - top);
-        } else {
-            const int left = area.width() * i / n;
-            shown[i]->setGeometry(left, 0, area.width() * (i + 1) / n - left, area.height());
-        }
+    QList<QRect> places;
+    if (arrangement == 0) {
+        // Each window a title bar further on: the step is where its contents begin.
+        QStyleOptionTitleBar title;
+        title.initFrom(shown.front());
+        const int step = shown.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, shown.front());
+        QSize needed;
+        for (const QMdiSubWindow* sub : shown)
+            needed = needed.expandedTo(sub->sizeHint());
+        places = WindowArrangement::cascade(area, n, needed, step);
+    } else {
+        places = WindowArrangement::tile(area, n, arrangement == 1);
     }
+    for (int i = 0; i < n; ++i)
+        shown[i]->setGeometry(places[i]);
 }
 
 void MDIMain::rebuildWindowList()

@@ -167,8 +167,13 @@ TEST_F(CommandsTest, ArrangementsTileCascadeAndWindowList)
         EXPECT_EQ(subs[i]->x(), area.width() * i / 3);
     }
     main->Arrange(0);
-    EXPECT_LT(subs[0]->x(), subs[1]->x());
-    EXPECT_LT(subs[0]->y(), subs[1]->y());
+    // Back to front, each a step further on; the window in front (the maximised one) stays in front.
+    const QList<QMdiSubWindow*> stacked = main->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    EXPECT_EQ(stacked.back(), subs[0]);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_LT(stacked[i - 1]->x(), stacked[i]->x());
+        EXPECT_LT(stacked[i - 1]->y(), stacked[i]->y());
+    }
 
     main->mdiArea()->setActiveSubWindow(subs[1]);
     emit main->mnuWindow()->aboutToShow();

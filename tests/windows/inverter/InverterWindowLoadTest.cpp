@@ -146,9 +146,9 @@ TEST_F(InverterWindowTest, ActivationSetsTheCommandsButNotTheMainWindowsUnits)
     window->Form_Activate();
     EXPECT_EQ(services.calls.join(QLatin1Char(' ')).toStdString(),
               "enableToolbarButton(frameresize,1) selectTab(Selection1) enableToolbarButton(frecciaup,0) "
-              "enableToolbarButton(frecciadown,0) enableGroupBy(0) enableToolbarButton(print,0) "
-              "enableToolbarButton(printpreview,0) enableToolbarButton(export,0) enableMenuItem(mnu_file_print,0) "
-              "enableMenuItem(mnu_file_printpreview,0) enableMenuItem(mnu_tools_copytoclipboard,0) "
+              "enableToolbarButton(frecciadown,0) enableGroupBy(0) enableToolbarButton(export,0) "
+              "enableMenuItem(mnu_file_print,0) enableMenuItem(mnu_file_printpreview,0) enableToolbarButton(print,0) "
+              "enableToolbarButton(printpreview,0) enableMenuItem(mnu_tools_copytoclipboard,0) "
               "enableToolbarButton(copytoclipboard,0)");
 }
 

@@ -169,10 +169,10 @@ TEST_F(CalculateTest, NothingFoundTellsTheUserAndDisablesTheResultCommands)
     EXPECT_EQ(messages.requests[0].text, oApplication().DictionaryRead(QStringLiteral("messages.message22")));
     EXPECT_EQ(messages.requests[0].icon, MessageIcon::Information);
     EXPECT_EQ(services.calls, (QStringList{
-        "enableToolbarButton(export,0)", "enableMenuItem(mnu_tools_copytoclipboard,0)",
-        "enableToolbarButton(frecciaup,0)", "enableToolbarButton(frecciadown,0)", "enableToolbarButton(export,0)",
-        "enableToolbarButton(copytoclipboard,0)", "enableGroupBy(0)", "enableToolbarButton(print,0)",
-        "enableToolbarButton(printpreview,0)", "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)"}));
+        "enableToolbarButton(export,0)", "enableToolbarButton(frecciaup,0)", "enableToolbarButton(frecciadown,0)",
+        "enableToolbarButton(export,0)", "enableGroupBy(0)", "enableMenuItem(mnu_file_print,0)",
+        "enableMenuItem(mnu_file_printpreview,0)", "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)",
+        "enableMenuItem(mnu_tools_copytoclipboard,0)", "enableToolbarButton(copytoclipboard,0)"}));
     EXPECT_TRUE(window->frame2()->isVisible());
     EXPECT_FALSE(progress.isLoaded());
     // The list is rebuilt even without results: the name column and the shown result columns.

@@ -42,21 +42,22 @@ TEST_F(StandardWindowTest, ActivationSetsTheMainWindowsCommandsByTheResults)
         {"no results", 0, false,
          {"enableToolbarButton(frameresize,1)", "selectTab(Selection1)", "setMeasureUnitsKey(0)",
           "enableToolbarButton(frecciaup,0)", "enableToolbarButton(frecciadown,0)", "enableGroupBy(0)",
-          "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)", "enableToolbarButton(export,0)",
-          "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)",
+          "enableToolbarButton(export,0)", "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)",
+          "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)",
           "enableMenuItem(mnu_tools_copytoclipboard,0)", "enableToolbarButton(copytoclipboard,0)"}},
-        // Copy follows the selection, whatever the window before left it at.
+        // Print and copy follow the selection, whatever the window before left them at.
         {"rows without a selection", 2, false,
-         {"enableToolbarButton(frameresize,1)", "selectTab(Selection1)", "setMeasureUnitsKey(0)",
-          "enableMenuItem(mnu_tools_copytoclipboard,0)", "enableToolbarButton(copytoclipboard,0)", "enableGroupBy(1)",
-          "enableToolbarButton(export,1)"}},
-        // These rows stand for no calculated compressor: there is nothing to copy.
+         {"enableToolbarButton(frameresize,1)", "selectTab(Selection1)", "setMeasureUnitsKey(0)", "enableGroupBy(1)",
+          "enableToolbarButton(export,1)", "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)",
+          "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)",
+          "enableMenuItem(mnu_tools_copytoclipboard,0)", "enableToolbarButton(copytoclipboard,0)"}},
+        // These rows stand for no calculated compressor: there is nothing to print or copy.
         {"a selected row", 2, true,
          {"enableToolbarButton(frameresize,1)", "selectTab(Selection1)", "setMeasureUnitsKey(0)",
-          "enableToolbarButton(frecciaup,1)", "enableToolbarButton(frecciadown,1)", "enableToolbarButton(print,1)",
-          "enableToolbarButton(printpreview,1)", "enableMenuItem(mnu_file_print,1)",
-          "enableMenuItem(mnu_file_printpreview,1)", "enableMenuItem(mnu_tools_copytoclipboard,0)",
-          "enableToolbarButton(copytoclipboard,0)", "enableGroupBy(1)", "enableToolbarButton(export,1)"}},
+          "enableToolbarButton(frecciaup,1)", "enableToolbarButton(frecciadown,1)", "enableGroupBy(1)",
+          "enableToolbarButton(export,1)", "enableMenuItem(mnu_file_print,0)", "enableMenuItem(mnu_file_printpreview,0)",
+          "enableToolbarButton(print,0)", "enableToolbarButton(printpreview,0)",
+          "enableMenuItem(mnu_tools_copytoclipboard,0)", "enableToolbarButton(copytoclipboard,0)"}},
     };
     for (const Case& c : cases) {
         auto window = open();

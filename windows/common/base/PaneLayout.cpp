@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -10,6 +11,11 @@ namespace {
 constexpr double inputIndent = 100;
 constexpr double inputGap = 300;
 constexpr double scrollBarMinimum = -700;
+
+double inputTopUnscrolled(const InputPaneSizes& sizes)
+{
+    return sizes.captionBarHeight + sizes.client.top + inputGap;
+}
 
 // Below this width the input fields keep their widths.
 constexpr double narrowestInputPane = 3000;
@@ -20,30 +26,56 @@ InputPanePlacement layOutInputPane(const InputPaneSizes& sizes)
 {
     InputPanePlacement placement;
     placement.captionBar = {sizes.client.left, sizes.frameTop, sizes.client.width, sizes.captionBarHeight};
-    const double inputTop = sizes.captionBarHeight + sizes.client.top + inputGap;
-    const double inputLeft = sizes.client.left + inputIndent;
-    if (sizes.inputHeight > sizes.frameHeight) {
+    const double inputTop = inputTopUnscrolled(sizes);
+    const double barLeft = sizes.frameWidth - sizes.scrollBarWidth - 15;
+    // Each bar takes room from the other direction: the side bar is decided on the width the
+    // vertical bar leaves, and the vertical bar once more on the height the side bar leaves.
+    const auto tall = [&sizes](bool sideBar) {
+        return sizes.inputHeight > sizes.frameHeight - (sideBar ? sizes.sideBarHeight : 0);
+    };
+    const auto roomAcross = [&](bool scrollBar) { return (scrollBar ? barLeft : sizes.client.width) - 200; };
+    placement.scrollBarShown = tall(false);
+    placement.sideBarShown = roomAcross(placement.scrollBarShown) < narrowestInputFields;
+    if (placement.sideBarShown && tall(true))
         placement.scrollBarShown = true;
-        const double barLeft = sizes.frameWidth - sizes.scrollBarWidth - 15;
+    const double sideBarRoom = placement.sideBarShown ? sizes.sideBarHeight : 0;
+    if (placement.scrollBarShown) {
         const double barTop = placement.captionBar.top + sizes.captionBarHeight;
         placement.scrollBar = {barLeft, barTop, sizes.scrollBarWidth,
-                               sizes.frameHeight - (sizes.captionBarHeight + placement.captionBar.top) - 15};
+                               sizes.frameHeight - (sizes.captionBarHeight + placement.captionBar.top) - 15 - sideBarRoom};
         placement.scrollMinimum = static_cast<int>(scrollBarMinimum);
         try {
-            placement.scrollMaximum = toInt16(sizes.inputHeight - sizes.frameHeight);
+            placement.scrollMaximum = toInt16(sizes.inputHeight - (sizes.frameHeight - sideBarRoom));
         } catch (const NumberOverflow&) {
             placement.scrollMaximum.reset();
         }
-        placement.input = {inputLeft, inputTop, barLeft - 200, sizes.inputHeight};
-    } else {
-        placement.input = {inputLeft, inputTop, sizes.client.width - 200, sizes.inputHeight};
     }
+    const double room = roomAcross(placement.scrollBarShown);
+    if (placement.sideBarShown) {
+        const double right = placement.scrollBarShown ? barLeft : sizes.frameWidth - 15;
+        placement.sideBar = {sizes.client.left, sizes.frameHeight - sizes.sideBarHeight - 15, right - sizes.client.left,
+                             sizes.sideBarHeight};
+        // Scrolled to the end, PicInput keeps the margin at its right that it has at its left.
+        placement.sideScrollMaximum = static_cast<int>(std::ceil(narrowestInputFields - room));
+    }
+    placement.input = {inputLeftForSideScroll(sizes.client, 0), inputTop, std::max(room, narrowestInputFields),
+                       sizes.inputHeight};
     return placement;
+}
+
+double inputPaneHeightShowingAll(const InputPaneSizes& sizes)
+{
+    return inputTopUnscrolled(sizes) + sizes.inputHeight + (sizes.frameHeight - sizes.client.top - sizes.client.height);
 }
 
 double inputTopForScroll(int scrollValue)
 {
     return -static_cast<double>(scrollValue);
+}
+
+double inputLeftForSideScroll(const FrameClient& client, int scrollValue)
+{
+    return client.left + inputIndent - scrollValue;
 }
 
 ButtonPosition placeCollapseButton(double captionBarInnerWidth, double captionBarHeight, double buttonWidth,

@@ -23,7 +23,7 @@ struct FrameClient {
     double height = 0; // IH
 };
 
-// Frame1 (the input pane): its caption bar, its vertical scroll bar and PicInput.
+// Frame1 (the input pane): its caption bar, its scroll bars and PicInput.
 struct InputPaneSizes {
     FrameClient client;          // Frame1's client rectangle
     double frameTop = 0;         // Frame1's own top inside Splitter1
@@ -31,6 +31,7 @@ struct InputPaneSizes {
     double frameHeight = 0;
     double captionBarHeight = 0; // CoolFrame1, which keeps its height
     double scrollBarWidth = 0;   // frame1Scrollbar, which keeps its width
+    double sideBarHeight = 0;    // frame1SideScrollbar, which keeps its height
     double inputWidth = 0;       // PicInput, which keeps its height
     double inputHeight = 0;
 };
@@ -41,14 +42,29 @@ struct InputPanePlacement {
     PaneRect scrollBar;              // only when shown
     int scrollMinimum = -700;         // only when shown
     std::optional<int> scrollMaximum; // only when shown; none when out of the bar's 16-bit range
-    PaneRect input;                  // PicInput
+    bool sideBarShown = false;
+    PaneRect sideBar;                // only when shown
+    int sideScrollMaximum = 0;       // only when shown
+    PaneRect input;                  // PicInput, its left for a side scroll of 0
 };
 
-// Frame1_Resize: a scroll bar only when PicInput is strictly taller than Frame1.
+// The narrowest PicInput whose fields show their values whole, in every language and unit
+// system, the mean temperatures beside the dew points included: its width as designed.
+constexpr double narrowestInputFields = 5415;
+
+// Frame1_Resize: a scroll bar only when PicInput is strictly taller than Frame1 (less the side
+// bar when that is shown). PicInput takes the width the pane gives it, but never less than
+// narrowestInputFields: a narrower pane shows a side bar, and scrolls sideways.
 InputPanePlacement layOutInputPane(const InputPaneSizes& sizes);
+
+// The height of Frame1 that shows PicInput whole, unscrolled, below the caption bar.
+double inputPaneHeightShowingAll(const InputPaneSizes& sizes);
 
 // frame1Scrollbar_Change/Scroll: PicInput's top for a scroll value (-700 puts it at 700).
 double inputTopForScroll(int scrollValue);
+
+// frame1SideScrollbar_Change: PicInput's left in Frame1's client for a side scroll value.
+double inputLeftForSideScroll(const FrameClient& client, int scrollValue);
 
 // CoolFrame1_Resize: the collapse button's left and top (fractions kept).
 struct ButtonPosition {

@@ -29,7 +29,10 @@ SelectionWindowBase::SelectionWindowBase(SelectionWindowPolicy policy, MainWindo
 
 SelectionWindowBase::~SelectionWindowBase()
 {
+    // The application's signals reach this window until QObject lets go of it, long after
+    // its own members are gone: closing the window moves the focus.
     qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 void SelectionWindowBase::setKey(const QString& key)
@@ -106,26 +109,14 @@ void SelectionWindowBase::Form_Activate()
     services_.selectTab(key_);
     if (policy_.writeUnitOnActivate)
         services_.setMeasureUnitsKey(QString::number(measureUnit_));
-    if (lvCps_->topLevelItemCount() > 0) {
-        if (!lvCps_->selectedItems().isEmpty()) {
-            for (const char* key : {"frecciaup", "frecciadown", "print", "printpreview"})
-                services_.enableToolbarButton(QString::fromLatin1(key), true);
-            for (const char* name : {"mnu_file_print", "mnu_file_printpreview"})
-                services_.enableMenuItem(QString::fromLatin1(name), true);
-        }
-        showCopyCommand();
-        services_.enableGroupBy(true);
-        services_.enableToolbarButton(QStringLiteral("export"), true);
-        return;
+    const bool listed = lvCps_->topLevelItemCount() > 0;
+    if (!listed || !lvCps_->selectedItems().isEmpty()) {
+        services_.enableToolbarButton(QStringLiteral("frecciaup"), listed);
+        services_.enableToolbarButton(QStringLiteral("frecciadown"), listed);
     }
-    services_.enableToolbarButton(QStringLiteral("frecciaup"), false);
-    services_.enableToolbarButton(QStringLiteral("frecciadown"), false);
-    services_.enableGroupBy(false);
-    for (const char* key : {"print", "printpreview", "export"})
-        services_.enableToolbarButton(QString::fromLatin1(key), false);
-    services_.enableMenuItem(QStringLiteral("mnu_file_print"), false);
-    services_.enableMenuItem(QStringLiteral("mnu_file_printpreview"), false);
-    showCopyCommand();
+    services_.enableGroupBy(listed);
+    services_.enableToolbarButton(QStringLiteral("export"), listed);
+    showRowCommands();
 }
 
 void SelectionWindowBase::changeEvent(QEvent* event)
@@ -157,10 +148,11 @@ void SelectionWindowBase::onSubWindowActivated(QMdiSubWindow* sub)
     // No window (the program lost the focus to a dialog) is no change of the active window.
     if (!sub)
         return;
-    const bool mine = sub == watchedSubWindow_;
-    if (mine && !active_)
+    const bool wasActive = active_;
+    active_ = sub == watchedSubWindow_;
+    // Active first: the activation sets the main window's commands, which only the active window does.
+    if (active_ && !wasActive)
         Form_Activate();
-    active_ = mine;
 }
 
 void SelectionWindowBase::resizeEvent(QResizeEvent* event)

@@ -3,6 +3,7 @@
 #include "model/clsOutputs.h"
 #include "model/clsVariables.h"
 #include "shell/SelectionWindow.h"
+#include "windows/common/base/PaneLayout.h"
 #include "windows/common/base/SelectionWindowPolicy.h"
 #include "windows/common/export/ExportTable.h"
 #include "windows/common/inputs/InputConversion.h"
@@ -78,6 +79,8 @@ public:
     void Traduci() override;
     void WheelMoved(qint32 value) override;
     QTreeWidget* lvCps() const override { return lvCps_; }
+    // The smallest size the window is worked in comfortably: the arrangements give it no less.
+    QSize sizeHint() const override;
 
     qint32 TypeForm() const { return 0; }
     bool isLoaded() const { return loaded_; }
@@ -132,6 +135,7 @@ public:
     void Frame1_Resize();
     void CoolFrame1_Resize();
     void frame1Scrollbar_Change(int value);
+    void frame1SideScrollbar_Change(int value);
     void frame2_Resize();
     void frame3_Resize();
     void Frame4_Resize();
@@ -157,6 +161,7 @@ public:
     Container* CoolFrame1() const { return coolFrame1_; }
     QToolButton* ButtonCoolFrame1() const { return buttonCoolFrame1_; }
     QScrollBar* frame1Scrollbar() const { return frame1Scrollbar_; }
+    QScrollBar* frame1SideScrollbar() const { return frame1SideScrollbar_; }
     Container* PicInput() const { return picInput_; }
     ctlBtn* lnkCalculate() const { return lnkCalculate_; }
     ctlCombo* dropDown() const { return ctlCombo_; }
@@ -199,6 +204,8 @@ private:
     void connectConditions();
 
     // Frame and lifecycle.
+    // What the input pane's layout reads of its controls.
+    InputPaneSizes inputPaneSizes() const;
     void EnableFrameResizeButton();
     void Unload();
     void watchActivation();
@@ -220,10 +227,13 @@ private:
     // The widget of this window that has (or last had) the focus.
     QWidget* focusedWidget() const;
     // Where the keyboard goes when nothing has it: the widget of this window that last had the
-    // focus, else the results list when it is shown, else the first field that can take it.
+    // focus, else the results list when it is shown, else the field home.
     QWidget* keyboardHome() const;
+    // The field of the conditions the user had last, else the first field that can take the keyboard.
+    QWidget* fieldHome() const;
     // After a run: the results list has the focus when the run listed results, else the focus
-    // goes back where the run was started from; with reactivate the window is made active again.
+    // goes back where the run was started from, unless that is hidden now or a button (then the
+    // field home); with reactivate the window is made active again.
     void giveKeyboardBack(QWidget* focusBefore, bool reactivate);
     void reactivateWindow();
 
@@ -269,8 +279,11 @@ private:
     // The width the user has given the name column, else at least `minimumTwips` and as wide
     // as its longest text.
     void sizeNameColumn(double minimumTwips);
-    // Print and preview as given; Copy as the selection allows.
-    void enableRowCommands(bool print);
+    // The compressor the report would print: the selected row's, when it has results.
+    std::shared_ptr<clsCompressor> printedCompressor() const;
+    // Print and preview on exactly when a compressor with results is selected; Copy as the
+    // selected rows allow. Only the active window sets them.
+    void showRowCommands();
     void showCopyCommand();
     void fillMessages(const clsCompressor& compressor);
     void fillTechnicalSheet(const std::shared_ptr<clsCompressor>& compressor);
@@ -348,6 +361,10 @@ private:
     bool active_ = false;
     QPointer<QMdiSubWindow> watchedSubWindow_;
     QPointer<QWidget> lastFocus_;
+    // The last field of the conditions pane that had the keyboard (never a button).
+    QPointer<QWidget> lastField_;
+    // From the start of a run until its end hands the keyboard back.
+    bool running_ = false;
     // Why the point of each side cannot be evaluated, told by Calculate; none when it can.
     std::optional<ConditionFault> evaporatingFault_;
     std::optional<ConditionFault> condensingFault_;
@@ -366,6 +383,7 @@ private:
     Container* coolFrame1_ = nullptr;
     QToolButton* buttonCoolFrame1_ = nullptr;
     QScrollBar* frame1Scrollbar_ = nullptr;
+    QScrollBar* frame1SideScrollbar_ = nullptr;
     Container* picInput_ = nullptr;
     ctlBtn* lnkCalculate_ = nullptr;
     ctlCombo* ctlCombo_ = nullptr;

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -51,6 +52,7 @@ void SelectionWindowBase::lnkCalculate_Click()
         return;
     const QPointer<QWidget> focusBefore = focusedWidget();
     const bool windowWasActive = window()->isActiveWindow();
+    const QScopedValueRollback<bool> running(running_, true);
     prepareCalculation();
     services_.enableToolbarButton(QStringLiteral("export"), false);
     Selection = std::make_unique<clsSelections>();
@@ -100,6 +102,7 @@ void SelectionWindowBase::endRun(QWidget* focusBefore, bool windowWasActive)
         showResults();
     else
         disableResultCommands();
+    running_ = false;
     giveKeyboardBack(focusBefore, reactivate);
 }
 
@@ -191,14 +194,10 @@ void SelectionWindowBase::showResults()
 
 void SelectionWindowBase::disableResultCommands()
 {
-    services_.enableMenuItem(QStringLiteral("mnu_tools_copytoclipboard"), false);
-    for (const char* key : {"frecciaup", "frecciadown", "export", "copytoclipboard"})
+    for (const char* key : {"frecciaup", "frecciadown", "export"})
         services_.enableToolbarButton(QString::fromLatin1(key), false);
     services_.enableGroupBy(false);
-    for (const char* key : {"print", "printpreview"})
-        services_.enableToolbarButton(QString::fromLatin1(key), false);
-    services_.enableMenuItem(QStringLiteral("mnu_file_print"), false);
-    services_.enableMenuItem(QStringLiteral("mnu_file_printpreview"), false);
+    showRowCommands();
 }
 
 void SelectionWindowBase::Selection_SelectionPercent(std::int32_t vPercent, int)

@@ -30,6 +30,7 @@ namespace {
 constexpr quint32 White = 0xFFFFFF;
 constexpr quint32 Grey = 0x808080;
 constexpr quint32 LightGrey = 0xC0C0C0;
+constexpr int ResultsPaneNarrowest = 2250;
 
 Container* pane(const QString& name, QWidget* parent, quint32 backColor = White)
 {
@@ -73,6 +74,8 @@ void SelectionWindowBase::buildControls()
     splitter1_ = new Splitter(QStringLiteral("Splitter1"), this);
     splitter1_->setMinSize1(0);
     splitter1_->setMaxSize(6000);
+    // However narrow the window, a part of the results list (or the help) stays in view.
+    splitter1_->setMinSize2(ResultsPaneNarrowest);
     splitter1_->setLiveUpdate(false);
     buildInputPane();
     buildHelpPane();
@@ -81,6 +84,7 @@ void SelectionWindowBase::buildControls()
     connect(coolFrame1_, &Container::Resize, this, &SelectionWindowBase::CoolFrame1_Resize);
     connect(picInput_, &Container::Resize, this, &SelectionWindowBase::PicInput_Resize);
     connect(frame1Scrollbar_, &QScrollBar::valueChanged, this, &SelectionWindowBase::frame1Scrollbar_Change);
+    connect(frame1SideScrollbar_, &QScrollBar::valueChanged, this, &SelectionWindowBase::frame1SideScrollbar_Change);
     connect(frame2_, &Container::Resize, this, &SelectionWindowBase::frame2_Resize);
     connect(frame3_, &Container::Resize, this, &SelectionWindowBase::frame3_Resize);
     connect(frame4_, &Container::Resize, this, &SelectionWindowBase::Frame4_Resize);
@@ -114,6 +118,12 @@ void SelectionWindowBase::buildInputPane()
     frame1Scrollbar_->setPageStep(1000);
     frame1Scrollbar_->hide();
 
+    frame1SideScrollbar_ = new QScrollBar(Qt::Horizontal, frame1_);
+    frame1SideScrollbar_->setObjectName(QStringLiteral("frame1SideScrollbar"));
+    placeWidget(frame1SideScrollbar_, {0, 6000, 3000, 255});
+    frame1SideScrollbar_->setSingleStep(100);
+    frame1SideScrollbar_->hide();
+
     picInput_ = pane(QStringLiteral("PicInput"), frame1_);
     picInput_->setBorderVisible(false);
     picInput_->Move(100, 675, 5415, 6615);
@@ -146,8 +156,10 @@ void SelectionWindowBase::buildInputPane()
     ctlCombo_ = new ctlCombo(QStringLiteral("ctlCombo"), picInput_);
     ctlCombo_->Move(2400, 6000, 1095, 750);
     ctlCombo_->hide();
-    // Scrolled up, the inputs pass under the caption bar, not over it.
-    coolFrame1_->raise();
+    // Scrolled, the inputs pass under the caption bar and the scroll bars, not over them.
+    for (QWidget* edge : {static_cast<QWidget*>(coolFrame1_), static_cast<QWidget*>(frame1Scrollbar_),
+                          static_cast<QWidget*>(frame1SideScrollbar_)})
+        edge->raise();
 }
 
 AdvanceText* SelectionWindowBase::buildInputField(const InputFieldDesign& design)

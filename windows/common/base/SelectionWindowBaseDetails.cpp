@@ -58,10 +58,22 @@ void addMessages(QTreeWidget& list, const clsMessages& messages, const QString& 
 
 } // namespace
 
-void SelectionWindowBase::enableRowCommands(bool print)
+std::shared_ptr<clsCompressor> SelectionWindowBase::printedCompressor() const
+{
+    const QTreeWidgetItem* row = resultsShown() ? selectedRow() : nullptr;
+    const QString key = row ? row->data(0, ResultsListRole::Key).toString() : QString();
+    if (key.isEmpty() || key.startsWith('@') || !Selection)
+        return nullptr;
+    std::shared_ptr<clsCompressor> compressor = Selection->sharedItem(key);
+    // A compressor in error has no report to print.
+    return compressor && compressor->Messages().Error().Count() == 0 ? compressor : nullptr;
+}
+
+void SelectionWindowBase::showRowCommands()
 {
     if (!ownsMainCommands())
         return;
+    const bool print = printedCompressor() != nullptr;
     services_.enableMenuItem(QStringLiteral("mnu_file_print"), print);
     services_.enableMenuItem(QStringLiteral("mnu_file_printpreview"), print);
     services_.enableToolbarButton(QStringLiteral("print"), print);
@@ -78,8 +90,11 @@ void SelectionWindowBase::showCopyCommand()
 
 void SelectionWindowBase::PopulateFrame4()
 {
+    // Whoever hides the results turns their commands off.
     if (!resultsShown())
         return;
+    // Whatever the panes show after this, print, preview and copy follow the selection.
+    showRowCommands();
     limitgraph_->Clear();
     lvMessages_->clear();
     lvPolynomials_->clear();
@@ -96,13 +111,10 @@ void SelectionWindowBase::PopulateFrame4()
         return;
     const QString key = row->data(0, ResultsListRole::Key).toString();
     if (key.startsWith('@')) {
-        enableRowCommands(false);
         tabStrip_->setEnabled(false);
         return;
     }
     const std::shared_ptr<clsCompressor> compressor = Selection ? Selection->sharedItem(key) : nullptr;
-    // A compressor in error has no report to print.
-    enableRowCommands(!compressor || compressor->Messages().Error().Count() == 0);
     if (!compressor)
         return;
 

@@ -153,5 +153,5 @@ void SelectionWindowBase::closesplitter34()
     services_.enableToolbarButton(QStringLiteral("export"), false);
     services_.enableGroupBy(false);
     // No row is left to print or copy.
-    enableRowCommands(false);
+    showRowCommands();
 }

@@ -3,7 +3,9 @@
 #include "controls/AdvanceText.h"
 #include "controls/Container.h"
 #include "controls/KeyCodes.h"
+#include "controls/ctlBtn.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTreeWidget>
@@ -16,6 +18,13 @@ bool canTakeFocus(const QWidget* widget)
     while (widget && widget->focusProxy())
         widget = widget->focusProxy();
     return widget && widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
+}
+
+// A widget that Space or Enter presses: the keyboard is never handed to one that the user did
+// not put it on, lest the next key collapse the pane or start a run.
+bool pressedByKeys(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const ctlBtn*>(widget);
 }
 
 // Where a key is delivered first: the focus widget of the window it is typed into, also while that
@@ -31,8 +40,13 @@ void SelectionWindowBase::watchKeyboard()
 {
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && isAncestorOf(now))
-            lastFocus_ = now;
+        // During a run the keyboard moves as Qt moves it (the results list hidden under it passes
+        // it on to the next widget), not as the user does.
+        if (running_ || !now || !isAncestorOf(now))
+            return;
+        lastFocus_ = now;
+        if (picInput_->isAncestorOf(now) && !pressedByKeys(now))
+            lastField_ = now;
     });
 }
 
@@ -104,6 +118,13 @@ QWidget* SelectionWindowBase::keyboardHome() const
         return lastFocus_;
     if (resultsShown() && canTakeFocus(lvCps_))
         return lvCps_;
+    return fieldHome();
+}
+
+QWidget* SelectionWindowBase::fieldHome() const
+{
+    if (canTakeFocus(lastField_))
+        return lastField_;
     for (AdvanceText* input : inputs_) {
         if (canTakeFocus(input))
             return input;
@@ -116,8 +137,8 @@ void SelectionWindowBase::giveKeyboardBack(QWidget* focusBefore, bool reactivate
     // Whatever started the run, the user goes through its results with the arrow keys. The focus
     // is set also when another program has the activation: it is there when the user comes back.
     QWidget* focus = resultsShown() ? lvCps_ : focusBefore;
-    if (!canTakeFocus(focus))
-        focus = keyboardHome();
+    if (!canTakeFocus(focus) || pressedByKeys(focus))
+        focus = fieldHome();
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
     if (reactivate)

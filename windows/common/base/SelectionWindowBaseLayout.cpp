@@ -2,6 +2,7 @@
 
 #include "controls/AdvanceText.h"
 #include "controls/Container.h"
+#include "controls/Splitter.h"
 #include "controls/ctlBtn.h"
 #include "windows/common/base/PaneLayout.h"
 #include "core/Twips.h"
@@ -49,7 +50,16 @@ void setLeft(AdvanceText* field, double left)
 
 } // namespace
 
-void SelectionWindowBase::Frame1_Resize()
+QSize SelectionWindowBase::sizeHint() const
+{
+    // The conditions pane as wide as it gets and tall enough to show every field, and beside
+    // it what the results list keeps however narrow: the size to work in.
+    const double width = splitter1_->MaxSize() + splitter1_->SplitterSize() + splitter1_->MinSize2();
+    const double height = inputPaneHeightShowingAll(inputPaneSizes());
+    return {twipsToPixels(width), twipsToPixels(height)};
+}
+
+InputPaneSizes SelectionWindowBase::inputPaneSizes() const
 {
     InputPaneSizes sizes;
     sizes.client = clientOf(*frame1_);
@@ -58,9 +68,15 @@ void SelectionWindowBase::Frame1_Resize()
     sizes.frameHeight = frame1_->Height();
     sizes.captionBarHeight = coolFrame1_->Height();
     sizes.scrollBarWidth = pixelsToTwips(frame1Scrollbar_->width());
+    sizes.sideBarHeight = pixelsToTwips(frame1SideScrollbar_->height());
     sizes.inputWidth = picInput_->Width();
     sizes.inputHeight = picInput_->Height();
-    const InputPanePlacement placement = layOutInputPane(sizes);
+    return sizes;
+}
+
+void SelectionWindowBase::Frame1_Resize()
+{
+    const InputPanePlacement placement = layOutInputPane(inputPaneSizes());
     moveControl(*coolFrame1_, placement.captionBar);
     if (placement.scrollBarShown) {
         moveWidget(*frame1Scrollbar_, placement.scrollBar);
@@ -72,11 +88,23 @@ void SelectionWindowBase::Frame1_Resize()
         frame1Scrollbar_->hide();
     }
     moveControl(*picInput_, placement.input);
+    // The bar keeps what it can of where the user had scrolled; without it nothing is scrolled.
+    frame1SideScrollbar_->setMaximum(placement.sideBarShown ? placement.sideScrollMaximum : 0);
+    frame1SideScrollbar_->setPageStep(std::max(1, static_cast<int>(placement.sideBar.width)));
+    if (placement.sideBarShown)
+        moveWidget(*frame1SideScrollbar_, placement.sideBar);
+    frame1SideScrollbar_->setVisible(placement.sideBarShown);
+    frame1SideScrollbar_Change(frame1SideScrollbar_->value());
 }
 
 void SelectionWindowBase::frame1Scrollbar_Change(int value)
 {
     picInput_->setTop(inputTopForScroll(value));
+}
+
+void SelectionWindowBase::frame1SideScrollbar_Change(int value)
+{
+    picInput_->setLeft(inputLeftForSideScroll(clientOf(*frame1_), value));
 }
 
 void SelectionWindowBase::CoolFrame1_Resize()

@@ -103,16 +103,56 @@ TEST(PaneLayout, ScrollBarOnlyWhenTheInputsAreStrictlyTallerThanThePane)
     EXPECT_EQ(inputTopForScroll(*taller.scrollMaximum) + 6615, 4000);
 }
 
+TEST(PaneLayout, APaneNarrowerThanItsFieldsScrollsSideways)
+{
+    const struct
+    {
+        const char* what;
+        double clientWidth;
+        double frameHeight;
+        bool sideBar;
+        bool scrollBar;
+    } cases[] = {
+        {"wide and tall enough", 6000, 7400, false, false},
+        {"just wide enough", 5615, 7400, false, false},
+        {"a twip too narrow", 5614, 7400, true, false},
+        {"narrow, and the side bar leaves too little height", 3000, 6700, true, true},
+        {"narrow and short", 150, 2000, true, true},
+        {"wide, but the vertical bar leaves too little width", 5700, 6000, true, true},
+    };
+    for (const auto& c : cases) {
+        InputPaneSizes sizes = inputPane(c.frameHeight, 6615);
+        sizes.client.width = c.clientWidth;
+        sizes.frameWidth = c.clientWidth + 30;
+        sizes.sideBarHeight = 255;
+        const InputPanePlacement placement = layOutInputPane(sizes);
+        EXPECT_EQ(placement.sideBarShown, c.sideBar) << c.what;
+        EXPECT_EQ(placement.scrollBarShown, c.scrollBar) << c.what;
+        // The fields never get less than the width that shows their values.
+        EXPECT_GE(placement.input.width, narrowestInputFields) << c.what;
+        if (!placement.sideBarShown)
+            continue;
+        // Scrolled to the end, PicInput's right edge keeps the margin it has unscrolled in a wide pane.
+        const double visibleRight = placement.scrollBarShown ? placement.scrollBar.left : sizes.frameWidth - 15;
+        EXPECT_NEAR(inputLeftForSideScroll(sizes.client, placement.sideScrollMaximum) + placement.input.width,
+                    visibleRight - 100, 15)
+            << c.what;
+        EXPECT_EQ(inputLeftForSideScroll(sizes.client, 0), placement.input.left) << c.what;
+        // The side bar runs along the bottom up to the vertical bar; the vertical bar stops above it.
+        EXPECT_EQ(placement.sideBar.top + placement.sideBar.height, sizes.frameHeight - 15) << c.what;
+        EXPECT_EQ(placement.sideBar.left + placement.sideBar.width, visibleRight) << c.what;
+        if (placement.scrollBarShown) {
+            EXPECT_EQ(placement.scrollBar.top + placement.scrollBar.height, placement.sideBar.top) << c.what;
+        }
+    }
+}
+
 TEST(PaneLayout, PlacementsAPlatformWouldRefuseAreMarked)
 {
     const InputPanePlacement tiny = layOutInputPane(inputPane(200, 6615));
     ASSERT_TRUE(tiny.scrollBarShown);
     EXPECT_FALSE(tiny.scrollBar.applicable());
     EXPECT_TRUE(tiny.input.applicable());
-
-    InputPaneSizes narrow = inputPane(6615, 6615);
-    narrow.client.width = 150;
-    EXPECT_FALSE(layOutInputPane(narrow).input.applicable());
 
     // A pane so tall the bar's 16-bit maximum cannot hold it.
     EXPECT_FALSE(layOutInputPane(inputPane(100, 40000)).scrollMaximum.has_value());
