@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -200,7 +202,7 @@ TEST_F(ExportToFile, AFullDiskKeepsTheOldFileAndIsTold)
 }
 
 // A device that takes part of the bytes and then refuses the rest: a file-size limit, under
-// which the program lives on (the signal ignored, as the program ignores it).
+// which the program lives on (the tests start as the program does).
 TEST_F(ExportToFile, AWriteThatStopsHalfWayKeepsTheOldFileAndIsTold)
 {
     QTemporaryDir folder;
@@ -435,6 +437,31 @@ TEST_F(ExportToFile, AnotherUsersLinkInASharedFolderIsNotFollowed)
         EXPECT_EQ(entries("own"), c.existing || c.followed ? QStringList({QFileInfo(target).fileName()}) : QStringList());
         EXPECT_EQ(entries("shared"), QStringList({QFileInfo(link).fileName()}));
     }
+}
+
+// The program's own start (its application object, which the tests start with as well) keeps a
+// file-size limit from ending the program: in a fresh copy of this test program, an export past
+// the limit is told, and the copy lives on to end by itself. Whatever it made is gone by then.
+TEST(ExportUnderAFileSizeLimit, IsToldAndTheProgramLivesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QString told;
+            {
+                ShellCatalogue catalogue;
+                oApplication().populateDictionary(QStringLiteral("en-EN"));
+                QTemporaryDir folder;
+                ScriptedFileChooser chooser(ChosenFile{folder.filePath("list.csv"), 2});
+                MessageRecorder messages;
+                const FileSizeLimit limit(16);
+                exportToChosenFile(sampleResults(), nullptr);
+                told = messages.requests.value(0).text;
+            }
+            std::fputs(qPrintable(told), stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "list.csv\n\nThe file is larger than the system allows[.]");
 }
 
 // Root keeps the owner and group of the file it replaces; an ordinary user keeps the group
