@@ -6,14 +6,8 @@
 
 #include <QIcon>
 
-#include <csignal>
-
 int main(int argc, char** argv)
 {
-    // Under a file-size limit the system would end the program at the first write past it, every
-    // window and a half-written temporary file with it; ignored, that write merely fails, as on a
-    // full disk, and each writer handles it as any other failed write.
-    std::signal(SIGXFSZ, SIG_IGN);
     ProgramApplication app(argc, argv);
     installFontSubstitutions();
     registerWidgetServices();

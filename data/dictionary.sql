@@ -751,6 +751,8 @@ INSERT INTO tDictionary (fLanguageID, fVariableName, fText) VALUES
   ('en-EN', 'frmselection.writefailure.incomplete', 'The file was not written completely.'),
   ('en-EN', 'frmselection.writefailure.foldernotwritable', 'The folder does not allow new files:'),
   ('en-EN', 'frmselection.writefailure.linkloop', 'The link leads round in a circle and names no file.'),
+  ('en-EN', 'frmselection.writefailure.missingfolder', 'This folder does not exist:'),
+  ('en-EN', 'frmselection.writefailure.sharedlink', 'A link that another user has put in a shared folder is not followed:'),
   ('it-IT', 'frmselection.export.title', 'Esporta in...'),
   ('it-IT', 'frmselection.export.replace', 'Il file esiste già. Sostituirlo?'),
   ('it-IT', 'frmselection.export.failed', 'Impossibile scrivere il file di esportazione:'),
@@ -768,6 +770,8 @@ INSERT INTO tDictionary (fLanguageID, fVariableName, fText) VALUES
   ('it-IT', 'frmselection.writefailure.incomplete', 'Il file non è stato scritto per intero.'),
   ('it-IT', 'frmselection.writefailure.foldernotwritable', 'La cartella non consente di creare nuovi file:'),
   ('it-IT', 'frmselection.writefailure.linkloop', 'Il collegamento gira in tondo e non indica alcun file.'),
+  ('it-IT', 'frmselection.writefailure.missingfolder', 'Questa cartella non esiste:'),
+  ('it-IT', 'frmselection.writefailure.sharedlink', 'Un collegamento che un altro utente ha messo in una cartella condivisa non viene seguito:'),
   ('de-DE', 'frmselection.export.title', 'Exportieren nach...'),
   ('de-DE', 'frmselection.export.replace', 'Die Datei ist bereits vorhanden. Möchten Sie sie ersetzen?'),
   ('de-DE', 'frmselection.export.failed', 'Die Exportdatei konnte nicht geschrieben werden:'),
@@ -784,4 +788,6 @@ INSERT INTO tDictionary (fLanguageID, fVariableName, fText) VALUES
   ('de-DE', 'frmselection.writefailure.notregular', 'Es ist keine gewöhnliche Datei und wird daher nicht ersetzt.'),
   ('de-DE', 'frmselection.writefailure.incomplete', 'Die Datei wurde nicht vollständig geschrieben.'),
   ('de-DE', 'frmselection.writefailure.foldernotwritable', 'Der Ordner erlaubt keine neuen Dateien:'),
-  ('de-DE', 'frmselection.writefailure.linkloop', 'Die Verknüpfung führt im Kreis und verweist auf keine Datei.');
+  ('de-DE', 'frmselection.writefailure.linkloop', 'Die Verknüpfung führt im Kreis und verweist auf keine Datei.'),
+  ('de-DE', 'frmselection.writefailure.missingfolder', 'Dieser Ordner existiert nicht:'),
+  ('de-DE', 'frmselection.writefailure.sharedlink', 'Eine Verknüpfung, die ein anderer Benutzer in einen gemeinsam genutzten Ordner gelegt hat, wird nicht verfolgt:');

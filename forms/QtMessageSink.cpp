@@ -3,11 +3,14 @@
 #include "core/DialogRunner.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 namespace {
+
+constexpr QChar zeroWidthSpace(0x200B);
 
 // Qt wraps a message only at a space or after a "/": a longer stretch without either (a long
 // name in a path) would widen the box past the screen or be cut off. A zero-width space between
@@ -25,11 +28,28 @@ QString breakableAnywhere(const QString& text)
         for (qsizetype from = 0, to = characters.toNextBoundary(); to > 0; from = to, to = characters.toNextBoundary()) {
             shown.append(QStringView(stretch).mid(from, to - from));
             if (to < stretch.size())
-                shown.append(QChar(0x200B));
+                shown.append(zeroWidthSpace);
         }
         done = match.capturedEnd();
     }
     return shown.append(QStringView(text).mid(done));
+}
+
+// The zero-width spaces are for the screen alone: a path copied from the box (a selection with
+// Ctrl+C, X11's selection, whatever copy Qt offers in a message box) is the path as it is on the
+// disk. Only while the box is the active window: a copy in another program is not the box's.
+void keepCopiesPlain(QMessageBox& box)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto plain = [&box, clipboard](QClipboard::Mode mode) {
+        if (QApplication::activeWindow() != &box)
+            return;
+        const QString copied = clipboard->text(mode);
+        if (copied.contains(zeroWidthSpace))
+            clipboard->setText(QString(copied).remove(zeroWidthSpace), mode);
+    };
+    QObject::connect(clipboard, &QClipboard::dataChanged, &box, [plain] { plain(QClipboard::Clipboard); });
+    QObject::connect(clipboard, &QClipboard::selectionChanged, &box, [plain] { plain(QClipboard::Selection); });
 }
 
 QMessageBox::Icon qtIcon(MessageIcon icon)
@@ -63,6 +83,7 @@ MessageAnswer QtMessageSink::show(const MessageRequest& request)
     QMessageBox box(QApplication::activeWindow());
     box.setWindowFlags(fixedDialogFlags());
     box.setText(breakableAnywhere(request.text));
+    keepCopiesPlain(box);
     box.setWindowTitle(request.title.isEmpty() ? QCoreApplication::applicationName() : request.title);
     box.setIcon(qtIcon(request.icon));
     box.setStandardButtons(qtButtons(request.buttons));

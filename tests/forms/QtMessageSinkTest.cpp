@@ -2,10 +2,13 @@
 
 #include "core/DialogRunner.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,4 +68,45 @@ TEST(QtMessageSink, ALongPathWrapsWithinTheScreen)
     QtMessageSink sink;
     EXPECT_EQ(sink.show(request), MessageAnswer::Ok);
     EXPECT_TRUE(looked);
+}
+
+// The zero-width spaces that let a long name wrap are for the screen: what the user copies from
+// the box is the message as written, so a path pasted elsewhere names the same file.
+TEST(QtMessageSink, WhatIsCopiedFromTheBoxIsTheTextAsWritten)
+{
+    const QString path = "/tmp/" + QString(60, QLatin1Char('n')) + '/' + QString(60, QLatin1Char('m')) + ".csv";
+    MessageRequest request;
+    request.text = "The export file could not be written:\n" + path;
+    const auto selectFrom = [](QLabel& label, const QString& start) {
+        const qsizetype from = label.text().indexOf(start);
+        label.setSelection(static_cast<int>(from), static_cast<int>(label.text().size() - from));
+        label.setFocus();
+        QTest::keyClick(&label, Qt::Key_C, Qt::ControlModifier);
+    };
+    const struct {
+        const char* copy;
+        std::function<void(QLabel&)> gesture;
+        QString copied;
+    } cases[] = {
+        {"the path selected, then Ctrl+C", [&](QLabel& label) { selectFrom(label, QStringLiteral("/tmp/")); }, path},
+        {"everything selected, then Ctrl+C", [&](QLabel& label) { selectFrom(label, QStringLiteral("The export")); },
+         request.text},
+        // As Qt's own copy of the whole box does where it offers one (on Windows).
+        {"the text as the box shows it", [](QLabel& label) { QGuiApplication::clipboard()->setText(label.text()); },
+         request.text},
+    };
+    for (const auto& c : cases) {
+        QGuiApplication::clipboard()->clear();
+        ShownMessageBox look([&](QMessageBox& box) {
+            box.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            ASSERT_TRUE(label->text().contains(QChar(0x200B))) << "the long names wrap on the screen";
+            c.gesture(*label);
+        });
+        QtMessageSink sink;
+        sink.show(request);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied) << c.copy;
+    }
 }

@@ -11,16 +11,22 @@
 #include "shell/frmAbout.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
+
+#include <csignal>
 
 namespace {
 
@@ -92,6 +98,86 @@ TEST(AboutBoxTest, PagesLinksLicenceAndEscape)
         QTest::keyClick(from, Qt::Key_Escape);
         EXPECT_FALSE(about.isVisible());
     }
+}
+
+// An X server of the test's own (Xvfb), on a display number it picks itself; where none can be
+// started, unavailable says why.
+class VirtualXServer
+{
+public:
+    VirtualXServer()
+    {
+        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+        if (!server_.waitForStarted() || !server_.waitForReadyRead(10000))
+            unavailable = QStringLiteral("no X server (Xvfb) starts here: ") + server_.errorString();
+        else
+            display = QLatin1Char(':') + QString::fromLatin1(server_.readAllStandardOutput().trimmed());
+    }
+    ~VirtualXServer()
+    {
+        server_.terminate();
+        server_.waitForFinished();
+    }
+    VirtualXServer(const VirtualXServer&) = delete;
+    VirtualXServer& operator=(const VirtualXServer&) = delete;
+
+    QString display;
+    QString unavailable;
+
+private:
+    QProcess server_;
+};
+
+// Qt opens a link on X11 with the desktop's opener, the first xdg-open in PATH, and on the
+// tests' offscreen platform with nothing at all. So the links are opened by a program started as
+// Quendrix starts, on an X server of its own, with a stand-in opener first in PATH that records
+// the signals it was started ignoring: none, whatever the program does with a signal itself.
+TEST(AboutBoxTest, ALinkStartsItsProgramWithTheDefaultSignalHandling)
+{
+    VirtualXServer server;
+    if (!server.unavailable.isEmpty())
+        GTEST_SKIP() << server.unavailable.toStdString();
+    QTemporaryDir opener;
+    QFile standIn(opener.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
+    standIn.write("#!/bin/sh\n"
+                  "# The address, then the signals this program ignores.\n"
+                  "record=\"$(dirname \"$0\")/opened-$$\"\n"
+                  "{ echo \"$1\"; grep '^SigIgn:' /proc/$$/status; } > \"$record.part\" && mv \"$record.part\" \"$record\"\n");
+    standIn.close();
+    ASSERT_TRUE(standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), server.display);
+    environment.insert(QStringLiteral("PATH"), opener.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    QProcess links;
+    links.setProcessEnvironment(environment);
+    // Started as a desktop starts a program, with every signal at the system's default, whatever
+    // this test was started with (and it starts as the program does).
+    links.setChildProcessModifier([] {
+        for (int number = 1; number < NSIG; ++number)
+            ::signal(number, SIG_DFL);
+    });
+    links.start(QStringLiteral(OPEN_ABOUT_LINKS));
+    ASSERT_TRUE(links.waitForFinished(60000));
+    EXPECT_EQ(links.exitCode(), 0) << links.readAllStandardError().toStdString();
+
+    // The opener runs on its own, after the program is gone.
+    QMap<QByteArray, QByteArray> ignored;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        ignored.clear();
+        for (const QFileInfo& record : QDir(opener.path()).entryInfoList({QStringLiteral("opened-*")})) {
+            QFile file(record.filePath());
+            if (file.open(QIODevice::ReadOnly)) {
+                const QByteArray address = file.readLine().trimmed();
+                ignored.insert(address, file.readAll().trimmed());
+            }
+        }
+        return ignored.size() == 2;
+    }, 10000));
+    for (const char* address : {frmAbout::webAddress, frmAbout::mailAddress})
+        EXPECT_EQ(ignored.value(address).toStdString(), "SigIgn:\t0000000000000000") << address;
 }
 
 TEST(BuildsViewerTest, LoadsTheProgramFoldersFileOrStaysEmpty)

@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
 
@@ -54,7 +53,9 @@ private:
 };
 
 // While it lives, no file of the process grows beyond the given size: a write past it fails
-// with "file too large", as a device that stops taking bytes half way. Needs no privileges.
+// with "file too large", as a device that stops taking bytes half way, in a process started as
+// the program starts (ProgramApplication), which the system would otherwise end. Needs no
+// privileges.
 class FileSizeLimit
 {
 public:
@@ -64,19 +65,11 @@ public:
         rlimit limit = previous_;
         limit.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        // The signal would end the process; ignored, as the program ignores it from its start,
-        // the write fails instead.
-        previousAction_ = std::signal(SIGXFSZ, SIG_IGN);
     }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousAction_);
-    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &previous_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit previous_{};
-    void (*previousAction_)(int) = SIG_DFL;
 };

@@ -8,9 +8,28 @@
 #include "windows/common/export/FileReplacement.h"
 #include "windows/common/export/RowsetXmlWriter.h"
 #include "windows/common/export/WriteFailureReason.h"
+#include "windows/common/export/WriteTarget.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+
+// Asked once before a file is replaced, about the file that is: for a link, the file it leads
+// to. Only a regular file is replaced (saveWholeFile): anything else, and a name under which
+// nothing may be written, is told without a question.
+bool replacementAgreed(const QString& path)
+{
+    const WriteTarget target(path);
+    if (!target.refusal().isEmpty() || !target.existing() || !S_ISREG(target.existing()->st_mode))
+        return true;
+    const QString replaced = QFileInfo(path).isSymLink() ? target.path() : path;
+    const QString question = QDir::toNativeSeparators(replaced) + QStringLiteral("\n\n")
+                             + oApplication().DictionaryRead(QStringLiteral("frmselection.export.replace"));
+    return MsgBox(question, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+} // namespace
 
 bool exportToChosenFile(const ExportTable& table, QWidget* parent)
 {
@@ -18,13 +37,8 @@ bool exportToChosenFile(const ExportTable& table, QWidget* parent)
     if (!chosen)
         return false;
     const QString path = ExportFileChoice::completedName(chosen->path, chosen->filterIndex);
-    // Only a regular file is replaced (saveWholeFile): anything else is refused without a question.
-    if (QFileInfo(path).isFile()) {
-        const QString question = QDir::toNativeSeparators(path) + QStringLiteral("\n\n")
-                                 + oApplication().DictionaryRead(QStringLiteral("frmselection.export.replace"));
-        if (MsgBox(question, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
-            return false;
-    }
+    if (!replacementAgreed(path))
+        return false;
     const QByteArray bytes = ExportFileChoice::writesXml(chosen->filterIndex) ? RowsetXmlWriter::write(table)
                                                                               : CsvExportWriter::write(table);
     const std::optional<QString> failure = saveWholeFile(path, bytes);

@@ -2,15 +2,11 @@
 
 #include "windows/common/export/WriteFailureReason.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
-#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -18,62 +14,21 @@
 
 namespace {
 
-// As many links as the system itself follows in one path before it calls them a loop.
-constexpr int mostLinksFollowed = 40;
-
-// Made absolute without tidying "..": after a link, ".." is the parent of the folder the link
-// leads to, which only the system knows.
-QByteArray absoluteName(const QString& path)
-{
-    return QFile::encodeName(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path);
-}
-
-// Everything before the last "/": empty for a name in the root folder.
-QByteArray folderOf(const QByteArray& path)
-{
-    return path.left(path.lastIndexOf('/'));
-}
-
-// The name a path leads to with every link followed, as the system follows links to read a
-// file, but on to a name that does not exist yet as well: a link to a missing file writes that
-// file. The folders on the way are left to the system. nullopt when the links lead round in a
-// circle.
-std::optional<QByteArray> followLinks(QByteArray path)
-{
-    for (int followed = 0; followed <= mostLinksFollowed; ++followed) {
-        char target[PATH_MAX];
-        const ssize_t length = ::readlink(path.constData(), target, sizeof target);
-        // Not a link, or nothing there: the name itself is written.
-        if (length < 0)
-            return path;
-        const QByteArray named(target, length);
-        path = named.startsWith('/') ? named : folderOf(path) + '/' + named;
-    }
-    return std::nullopt;
-}
-
 // A new file of a short name not taken yet in the folder, never an existing one nor a link,
 // with the permissions any new file of the user gets, and its name; -1 with errno set when none
 // can be made (the name is then left as it was).
-int createIn(const QByteArray& folder, QByteArray& name)
+int createIn(int folder, QByteArray& name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate = folder + "/.quendrix-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        const int descriptor = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const QByteArray candidate = ".quendrix-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int descriptor
+            = ::openat(folder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (descriptor >= 0)
             name = candidate;
         if (descriptor >= 0 || errno != EEXIST)
             return descriptor;
     }
     return -1;
-}
-
-// The folder as the user knows it: the links and ".." that led there resolved.
-QString shownFolder(const QByteArray& folder)
-{
-    const QString name = QFile::decodeName(folder.isEmpty() ? QByteArray("/") : folder);
-    const QString canonical = QFileInfo(name).canonicalFilePath();
-    return canonical.isEmpty() ? name : canonical;
 }
 
 // The user may write the old file, yet not make the new one beside it.
@@ -111,34 +66,30 @@ int shortFileCause(int descriptor)
 
 } // namespace
 
-FileReplacement::FileReplacement(const QString& target)
+FileReplacement::FileReplacement(const QString& target) : target_(target)
 {
-    const std::optional<QByteArray> followed = followLinks(absoluteName(target));
-    if (!followed) {
-        fail(WriteFailureReason::ofSystemError(ELOOP));
+    if (!target_.refusal().isEmpty()) {
+        fail(target_.refusal());
         return;
     }
-    target_ = *followed;
-    struct stat old;
-    const bool replacing = ::stat(target_.constData(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode)) {
+    const std::optional<struct stat>& old = target_.existing();
+    if (old && !S_ISREG(old->st_mode)) {
         fail(WriteFailureReason::notARegularFile());
         return;
     }
     // A read-only file says it is not to be changed, as it would to any other writer.
-    if (replacing && ::faccessat(AT_FDCWD, target_.constData(), W_OK, AT_EACCESS) != 0) {
+    if (old && ::faccessat(target_.folder(), target_.fileName().constData(), W_OK, AT_EACCESS) != 0) {
         fail(WriteFailureReason::ofSystemError(errno));
         return;
     }
-    const QByteArray folder = folderOf(target_);
-    descriptor_ = createIn(folder, temporaryName_);
+    descriptor_ = createIn(target_.folder(), temporaryName_);
     if (descriptor_ < 0) {
         const int error = errno;
-        fail(refusedByFolder(error) ? WriteFailureReason::folderRefusesNewFiles(shownFolder(folder))
+        fail(refusedByFolder(error) ? WriteFailureReason::folderRefusesNewFiles(target_.folderPath())
                                     : WriteFailureReason::ofSystemError(error));
         return;
     }
-    if (replacing && !takeOverFrom(old, descriptor_))
+    if (old && !takeOverFrom(*old, descriptor_))
         fail(WriteFailureReason::ofSystemError(errno));
 }
 
@@ -149,7 +100,7 @@ FileReplacement::~FileReplacement()
 
 QString FileReplacement::temporaryPath() const
 {
-    return QFile::decodeName(temporaryName_);
+    return temporaryName_.isEmpty() ? QString() : QFile::decodeName(target_.folderName() + '/' + temporaryName_);
 }
 
 void FileReplacement::write(const QByteArray& bytes)
@@ -182,7 +133,9 @@ bool FileReplacement::commit()
     }
     const int descriptor = descriptor_;
     descriptor_ = -1;
-    if (::close(descriptor) != 0 || ::rename(temporaryName_.constData(), target_.constData()) != 0) {
+    const int folder = target_.folder();
+    if (::close(descriptor) != 0
+        || ::renameat(folder, temporaryName_.constData(), folder, target_.fileName().constData()) != 0) {
         fail(WriteFailureReason::ofSystemError(errno));
         return false;
     }
@@ -204,6 +157,6 @@ void FileReplacement::discard()
         ::close(descriptor_);
     descriptor_ = -1;
     if (!temporaryName_.isEmpty())
-        ::unlink(temporaryName_.constData());
+        ::unlinkat(target_.folder(), temporaryName_.constData(), 0);
     temporaryName_.clear();
 }

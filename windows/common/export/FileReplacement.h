@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/common/export/WriteTarget.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,8 +14,9 @@
 // temporary file is removed; a replacement dropped without a commit removes it too. Only a
 // regular file is replaced (a folder, device or pipe of the target's name is refused). A link,
 // or a chain of links, is followed to the file it names, which is written whether it exists or
-// not (the link stays a link); links that lead round in a circle are refused. A replaced file
-// keeps its permissions, and its owner and group as far as the system lets the user give them.
+// not (the link stays a link), except where WriteTarget refuses it: links that lead round in a
+// circle, and another user's link in a shared folder. A replaced file keeps its permissions, and
+// its owner and group as far as the system lets the user give them.
 class FileReplacement
 {
 public:
@@ -39,8 +42,8 @@ private:
     // Closes and removes the temporary file, if any.
     void discard();
 
-    // The system's names, byte for byte as the links gave them.
-    QByteArray target_;
+    const WriteTarget target_;
+    // In the target's folder.
     QByteArray temporaryName_;
     bool failed_ = false;
     QString failure_;

@@ -13,6 +13,11 @@ QString dictionaryText(const char* name)
     return oApplication().DictionaryRead(QStringLiteral("frmselection.writefailure.") + QLatin1String(name));
 }
 
+QString dictionaryTextNaming(const char* name, const QString& path)
+{
+    return dictionaryText(name) + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+}
+
 } // namespace
 
 namespace WriteFailureReason {
@@ -43,7 +48,17 @@ QString notARegularFile()
 
 QString folderRefusesNewFiles(const QString& folder)
 {
-    return dictionaryText("foldernotwritable") + QLatin1Char('\n') + QDir::toNativeSeparators(folder);
+    return dictionaryTextNaming("foldernotwritable", folder);
+}
+
+QString missingFolder(const QString& folder)
+{
+    return dictionaryTextNaming("missingfolder", folder);
+}
+
+QString linkInSharedFolder(const QString& link)
+{
+    return dictionaryTextNaming("sharedlink", link);
 }
 
 QString incomplete()

@@ -14,6 +14,11 @@ QString notARegularFile();
 // The folder, on a line of its own, in which a new file cannot be made: a file is replaced by a
 // new one made beside it, so an old file the user may write is not enough.
 QString folderRefusesNewFiles(const QString& folder);
+// The first folder on the way to the file that is not there, on a line of its own.
+QString missingFolder(const QString& folder);
+// A link that another user may have put in a shared folder, which is not followed
+// (WriteTarget), on a line of its own.
+QString linkInSharedFolder(const QString& link);
 // A file that a writer outside our hands (a printer engine) left short.
 QString incomplete();
 

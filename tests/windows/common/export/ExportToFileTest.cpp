@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -160,7 +162,7 @@ TEST_F(ExportToFile, APlaceThatCannotBeWrittenIsTold)
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct { QString path; QString reason; } cases[] = {
         {QStringLiteral("/proc/quendrix-list.csv"), QStringLiteral("The folder does not exist.")},
-        {QStringLiteral("/no/such/folder/list.csv"), QStringLiteral("The folder does not exist.")},
+        {QStringLiteral("/no/such/folder/list.csv"), QStringLiteral("This folder does not exist:\n/no")},
         {pipe, QStringLiteral("It is not a regular file, so it is not replaced.")},
     };
     for (const auto& c : cases) {
@@ -200,7 +202,7 @@ TEST_F(ExportToFile, AFullDiskKeepsTheOldFileAndIsTold)
 }
 
 // A device that takes part of the bytes and then refuses the rest: a file-size limit, under
-// which the program lives on (the signal ignored, as the program ignores it).
+// which the program lives on (the tests start as the program does).
 TEST_F(ExportToFile, AWriteThatStopsHalfWayKeepsTheOldFileAndIsTold)
 {
     QTemporaryDir folder;
@@ -285,31 +287,181 @@ TEST_F(ExportToFile, ALinkIsFollowedToTheFileItNames)
         {"loop.csv", "round.csv"},
         {"round.csv", dir.filePath("loop.csv")},
         {"folder.csv", "sub"},
+        {"nowhere.csv", "sub/nowhere/x.csv"},
     };
     for (const auto& l : links)
         ASSERT_EQ(symlink(QFile::encodeName(l.target).constData(), QFile::encodeName(dir.filePath(l.link)).constData()), 0);
-    const struct { const char* link; const char* written; const char* reason; } cases[] = {
-        {"live.csv", "kept.csv", nullptr},
-        {"dangling.csv", "missing.csv", nullptr},
-        {"chain.csv", "end.csv", nullptr},
+    // The folder that is missing is named, not the link's own, which exists.
+    const struct { const char* link; const char* written; QString reason; } cases[] = {
+        {"live.csv", "kept.csv", QString()},
+        {"dangling.csv", "missing.csv", QString()},
+        {"chain.csv", "end.csv", QString()},
         {"loop.csv", nullptr, "The link leads round in a circle and names no file."},
         {"folder.csv", nullptr, "It is not a regular file, so it is not replaced."},
+        {"nowhere.csv", nullptr, "This folder does not exist:\n" + dir.filePath("sub/nowhere")},
     };
     for (const auto& c : cases) {
         const QString link = dir.filePath(c.link);
         const QString before = QFileInfo(link).symLinkTarget();
         const std::optional<QString> failure = saveWholeFile(link, "new");
-        if (c.reason)
-            EXPECT_EQ(failure, QString::fromUtf8(c.reason)) << c.link;
-        else
+        if (c.written)
             EXPECT_EQ(contents(dir.filePath(c.written)), "new") << c.link;
+        else
+            EXPECT_EQ(failure, c.reason) << c.link;
         EXPECT_EQ(QFileInfo(link).symLinkTarget(), before) << c.link;
     }
     EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList({"chain.csv", "dangling.csv", "end.csv", "folder.csv", "kept.csv", "live.csv", "loop.csv",
-                           "missing.csv", "round.csv", "sub"}));
+                           "missing.csv", "nowhere.csv", "round.csv", "sub"}));
     EXPECT_EQ(QDir(dir.filePath("sub")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList({"hop.csv"}));
+}
+
+// Asked about a link, the user is asked about the file it leads to: the one that is replaced.
+TEST_F(ExportToFile, TheQuestionNamesTheFileALinkLeadsTo)
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir("sub"));
+    writeFile(dir.filePath("kept.csv"), "old");
+    ASSERT_EQ(symlink("../kept.csv", QFile::encodeName(dir.filePath("sub/hop.csv")).constData()), 0);
+    ASSERT_EQ(symlink("sub/hop.csv", QFile::encodeName(dir.filePath("link.csv")).constData()), 0);
+    ScriptedFileChooser chooser(ChosenFile{dir.filePath("link.csv"), 2});
+    MessageRecorder no(MessageAnswer::No);
+    EXPECT_FALSE(exportToChosenFile(sampleResults(), nullptr));
+    ASSERT_EQ(no.requests.size(), 1);
+    EXPECT_EQ(no.requests.at(0).text, dir.filePath("kept.csv") + "\n\nThis file already exists. Do you want to replace it?");
+    EXPECT_EQ(contents(dir.filePath("kept.csv")), "old");
+}
+
+namespace {
+
+// How the chosen name reaches the link in the shared folder.
+enum class Route {
+    ChosenLink,       // the chosen name is the link
+    SecondHop,        // the chosen name is the writer's own link, which leads to it
+    FolderOnTheWay,   // the link leads to the file's folder
+};
+
+} // namespace
+
+// A link in a shared folder (everyone may write it, and its sticky bit keeps each user to their
+// own names, as /tmp) that belongs neither to the writer nor to the folder's owner may have been
+// put there by another user to lead the export into a file of the writer's: it is not followed,
+// at any hop, whatever the machine's fs.protected_symlinks says, and nothing is written anywhere.
+// Any other link is followed as before.
+TEST_F(ExportToFile, AnotherUsersLinkInASharedFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
+    constexpr uid_t root = 0;
+    constexpr uid_t writer = 12345;
+    constexpr uid_t other = 23456;
+    const struct {
+        const char* what;
+        mode_t sharedMode;
+        uid_t sharedOwner;
+        uid_t linkOwner;
+        uid_t writer;
+        Route route;
+        bool existing;
+        bool followed;
+    } cases[] = {
+        {"another user's link to a file", 01777, root, other, root, Route::ChosenLink, true, false},
+        {"another user's link to a new file", 01777, root, other, root, Route::ChosenLink, false, false},
+        {"another user's link at the second hop", 01777, root, other, root, Route::SecondHop, true, false},
+        {"another user's link to a folder", 01777, root, other, root, Route::FolderOnTheWay, true, false},
+        {"another user's link, written as the folder's owner", 01777, writer, other, writer, Route::ChosenLink, true, false},
+        {"the writer's own link", 01777, root, root, root, Route::ChosenLink, true, true},
+        {"the writer's own link, as the writer's file-system user", 01777, root, writer, writer, Route::ChosenLink, true, true},
+        {"the folder owner's link", 01777, writer, writer, root, Route::SecondHop, true, true},
+        {"a folder without the sticky bit", 00777, root, other, root, Route::ChosenLink, true, true},
+        {"a sticky folder that not everyone may write", 01775, root, other, root, Route::FolderOnTheWay, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir place;
+        const QDir dir(place.path());
+        ASSERT_TRUE(dir.mkdir("shared") && dir.mkdir("own") && dir.mkdir("chain"));
+        ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(dir.filePath("own")).constData(), 0777), 0);
+        const QString target = dir.filePath(c.existing ? "own/kept.csv" : "own/new.csv");
+        if (c.existing) {
+            writeFile(target, "old");
+            ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0666), 0);
+        }
+        const bool linksFolder = c.route == Route::FolderOnTheWay;
+        const QString link = dir.filePath(linksFolder ? "shared/folder" : "shared/list.csv");
+        const QString linked = linksFolder ? dir.filePath("own") : target;
+        ASSERT_EQ(symlink(QFile::encodeName(linked).constData(), QFile::encodeName(link).constData()), 0);
+        QString chosen = linksFolder ? link + '/' + QFileInfo(target).fileName() : link;
+        if (c.route == Route::SecondHop) {
+            chosen = dir.filePath("chain/list.csv");
+            ASSERT_EQ(symlink(QFile::encodeName(link).constData(), QFile::encodeName(chosen).constData()), 0);
+        }
+        if (lchown(QFile::encodeName(link).constData(), c.linkOwner, c.linkOwner) != 0
+            || chown(QFile::encodeName(dir.filePath("shared")).constData(), c.sharedOwner, c.sharedOwner) != 0)
+            GTEST_SKIP() << "a file cannot be given to another user here: " << qt_error_string(errno).toStdString();
+        ASSERT_EQ(chmod(QFile::encodeName(dir.filePath("shared")).constData(), c.sharedMode), 0);
+
+        ScriptedFileChooser chooser(ChosenFile{chosen, 2});
+        MessageRecorder yes(MessageAnswer::Yes);
+        bool written = false;
+        {
+            std::optional<FileSystemIdentity> identity;
+            if (c.writer != root)
+                identity.emplace(c.writer, c.writer);
+            if (identity && !identity->unavailable.isEmpty())
+                GTEST_SKIP() << identity->unavailable.toStdString();
+            written = exportToChosenFile(sampleResults(), nullptr);
+        }
+        QStringList told;
+        for (const MessageRequest& request : yes.requests)
+            told.append(request.text);
+        EXPECT_EQ(written, c.followed);
+        if (c.followed) {
+            EXPECT_TRUE(contents(target).startsWith("\"Refrigerant\";"));
+            // The question names the file replaced; a link to its folder leaves its name as chosen.
+            const QString asked = linksFolder ? chosen : target;
+            const QString question = asked + "\n\nThis file already exists. Do you want to replace it?";
+            EXPECT_EQ(told, c.existing ? QStringList({question}) : QStringList());
+        } else {
+            EXPECT_EQ(told, QStringList({"The export file could not be written:\n" + chosen + "\n\nA link that another "
+                                         "user has put in a shared folder is not followed:\n" + link}));
+            EXPECT_EQ(QFileInfo::exists(target) ? contents(target) : QByteArray("nothing"), c.existing ? "old" : "nothing");
+        }
+        const auto entries = [&dir](const char* folder) {
+            return QDir(dir.filePath(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                        | QDir::NoDotAndDotDot);
+        };
+        EXPECT_EQ(entries("own"), c.existing || c.followed ? QStringList({QFileInfo(target).fileName()}) : QStringList());
+        EXPECT_EQ(entries("shared"), QStringList({QFileInfo(link).fileName()}));
+    }
+}
+
+// The program's own start (its application object, which the tests start with as well) keeps a
+// file-size limit from ending the program: in a fresh copy of this test program, an export past
+// the limit is told, and the copy lives on to end by itself. Whatever it made is gone by then.
+TEST(ExportUnderAFileSizeLimit, IsToldAndTheProgramLivesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QString told;
+            {
+                ShellCatalogue catalogue;
+                oApplication().populateDictionary(QStringLiteral("en-EN"));
+                QTemporaryDir folder;
+                ScriptedFileChooser chooser(ChosenFile{folder.filePath("list.csv"), 2});
+                MessageRecorder messages;
+                const FileSizeLimit limit(16);
+                exportToChosenFile(sampleResults(), nullptr);
+                told = messages.requests.value(0).text;
+            }
+            std::fputs(qPrintable(told), stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "list.csv\n\nThe file is larger than the system allows[.]");
 }
 
 // Root keeps the owner and group of the file it replaces; an ordinary user keeps the group
@@ -417,14 +569,18 @@ TEST_F(ExportToFile, TheTextsFollowTheLanguage)
         const char* question;
         const char* folder;
         const char* loop;
+        const char* sharedLink;
     } cases[] = {
-        {"it-IT", "Esporta in...", "Impossibile scrivere il file di esportazione:\n/no/folder/x.csv\n\nLa cartella non esiste.",
+        {"it-IT", "Esporta in...", "Impossibile scrivere il file di esportazione:\n/no/folder/x.csv\n\nQuesta cartella non esiste:\n/no",
          "Il file esiste già. Sostituirlo?", "La cartella non consente di creare nuovi file:\n/d",
-         "Il collegamento gira in tondo e non indica alcun file."},
+         "Il collegamento gira in tondo e non indica alcun file.",
+         "Un collegamento che un altro utente ha messo in una cartella condivisa non viene seguito:\n/tmp/x.csv"},
         {"de-DE", "Exportieren nach...",
-         "Die Exportdatei konnte nicht geschrieben werden:\n/no/folder/x.csv\n\nDer Ordner existiert nicht.",
+         "Die Exportdatei konnte nicht geschrieben werden:\n/no/folder/x.csv\n\nDieser Ordner existiert nicht:\n/no",
          "Die Datei ist bereits vorhanden. Möchten Sie sie ersetzen?", "Der Ordner erlaubt keine neuen Dateien:\n/d",
-         "Die Verknüpfung führt im Kreis und verweist auf keine Datei."},
+         "Die Verknüpfung führt im Kreis und verweist auf keine Datei.",
+         "Eine Verknüpfung, die ein anderer Benutzer in einen gemeinsam genutzten Ordner gelegt hat, wird nicht "
+         "verfolgt:\n/tmp/x.csv"},
     };
     QTemporaryDir folder;
     writeFile(folder.filePath("old.csv"), "old");
@@ -433,6 +589,7 @@ TEST_F(ExportToFile, TheTextsFollowTheLanguage)
         EXPECT_EQ(ExportFileChoice::request(nullptr).title, QString::fromUtf8(c.title));
         EXPECT_EQ(WriteFailureReason::folderRefusesNewFiles(QStringLiteral("/d")), QString::fromUtf8(c.folder));
         EXPECT_EQ(WriteFailureReason::ofSystemError(ELOOP), QString::fromUtf8(c.loop));
+        EXPECT_EQ(WriteFailureReason::linkInSharedFolder(QStringLiteral("/tmp/x.csv")), QString::fromUtf8(c.sharedLink));
         {
             ScriptedFileChooser chooser(ChosenFile{QStringLiteral("/no/folder/x.csv"), 2});
             MessageRecorder messages;

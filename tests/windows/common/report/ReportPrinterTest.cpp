@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 ReportContent smallReport()
@@ -223,4 +226,30 @@ TEST_F(ReportToFile, ALinkToADeviceIsNotReplaced)
     EXPECT_EQ(messages.requests.at(0).text, notPrinted(link, "It is not a regular file, so it is not replaced."));
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), "/dev/full");
     EXPECT_EQ(filesIn(folder.path()), QStringList({"full.pdf"}));
+}
+
+// As an export: another user's link in a shared folder is not followed, and the file it leads to
+// stays as it was.
+TEST_F(ReportToFile, AnotherUsersLinkInASharedFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
+    QTemporaryDir folder;
+    const QString shared = folder.filePath(QStringLiteral("shared"));
+    const QString kept = folder.filePath(QStringLiteral("report.pdf"));
+    const QString link = shared + QStringLiteral("/report.pdf");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("shared")));
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    writeFile(kept, "old report");
+    ASSERT_TRUE(QFile::link(kept, link));
+    if (lchown(QFile::encodeName(link).constData(), 23456, 23456) != 0)
+        GTEST_SKIP() << "a link cannot be given to another user here: " << qt_error_string(errno).toStdString();
+    PdfPrinterSource printer(link);
+    EXPECT_FALSE(printReport(smallReport(), nullptr));
+    ASSERT_EQ(messages.requests.size(), 1);
+    EXPECT_EQ(messages.requests.at(0).text,
+              notPrinted(link, "A link that another user has put in a shared folder is not followed:\n" + link));
+    EXPECT_EQ(contents(kept), "old report");
+    EXPECT_EQ(filesIn(folder.path()), QStringList({"report.pdf"}));
+    EXPECT_EQ(filesIn(shared), QStringList({"report.pdf"}));
 }
