@@ -4,10 +4,12 @@
 #include "controls/ctlCombo.h"
 #include "core/Numbers.h"
 #include "core/UserLocale.h"
+#include "shell/MDIMain.h"
 #include "windows/common/base/SelectionWindowBase.h"
 #include "windows/common/export/SpreadsheetText.h"
 #include "windows/common/results/ResultsListRoles.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +39,30 @@ protected:
             QTest::keyClick(list, Qt::Key_Down);
         ASSERT_EQ(list->currentItem()->text(), text);
         QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    // The main window's unit list, opened with its button and picked with the keys (a click
+    // after a choice closes the list that the choice left assigned to the field; the next one
+    // opens it). The window may refuse the switch.
+    static void pickUnits(MDIMain& main, const QString& text)
+    {
+        QListWidget* list = main.ctlCombo1()->list();
+        for (int clicks = 0; clicks < 2 && !list->isVisible(); ++clicks)
+            QTest::mouseClick(main.cmbmeasureunits()->buttonPart(), Qt::LeftButton);
+        ASSERT_TRUE(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < list->count() && list->currentItem()->text() != text; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentItem()->text(), text);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    // Tools > Language, the item of the language's code.
+    static void switchLanguage(MDIMain& main, const QString& language)
+    {
+        for (QAction* item : main.mnu_tools_language_items())
+            if (item->data().toString() == language)
+                item->trigger();
     }
 
     static void type(SelectionWindowBase& window, const char* name, const QString& text)

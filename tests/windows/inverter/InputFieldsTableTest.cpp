@@ -77,27 +77,6 @@ protected:
         return readFieldNumber(window.field(QString::fromLatin1(name))->TextText());
     }
 
-    // The main window's unit list, through its drop-down (a click after a choice closes the
-    // list that the choice left assigned to the field; the next one opens it).
-    void pickUnits(const QString& text)
-    {
-        QListWidget* list = main->ctlCombo1()->list();
-        for (int clicks = 0; clicks < 2 && !list->isVisible(); ++clicks)
-            QTest::mouseClick(main->cmbmeasureunits()->buttonPart(), Qt::LeftButton);
-        ASSERT_TRUE(list->isVisible());
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < list->count() && list->currentItem()->text() != text; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Return);
-    }
-
-    void switchLanguage(const QString& language)
-    {
-        for (QAction* item : main->mnu_tools_language_items())
-            if (item->data().toString() == language)
-                item->trigger();
-    }
-
     // F5 with the focus in a field after an entry: the one message it gives.
     QString refusalOfF5(SelectionWindowBase& window, const char* name, const char* text)
     {
@@ -187,14 +166,14 @@ protected:
         // A switch to English and back: refused as a whole, or the value back where it was.
         const std::optional<double> held = field.numberValue();
         const qsizetype toldBeforeSwitch = messages.requests.size();
-        pickUnits(QStringLiteral("English"));
+        pickUnits(*main, QStringLiteral("English"));
         if (messages.requests.size() > toldBeforeSwitch) {
             EXPECT_EQ(messages.requests.size(), toldBeforeSwitch + 1) << context << " told once";
             EXPECT_EQ(window.MeasureUnit(), 0) << context;
             EXPECT_EQ(main->cmbmeasureunits()->TextText(), "SI") << context;
         } else {
             EXPECT_EQ(window.MeasureUnit(), 1) << context;
-            pickUnits(QStringLiteral("SI"));
+            pickUnits(*main, QStringLiteral("SI"));
             EXPECT_EQ(window.MeasureUnit(), 0) << context;
         }
         ASSERT_EQ(field.numberValue().has_value(), held.has_value()) << context;
@@ -206,8 +185,8 @@ protected:
         }
 
         // A language switch keeps the value.
-        switchLanguage(QStringLiteral("it-IT"));
-        switchLanguage(QStringLiteral("en-EN"));
+        switchLanguage(*main, QStringLiteral("it-IT"));
+        switchLanguage(*main, QStringLiteral("en-EN"));
         EXPECT_EQ(field.numberValue().has_value(), held.has_value()) << context << " language";
 
         // Tab: the field refuses and keeps the focus, or lets the value go; then the accepted
@@ -302,12 +281,12 @@ TEST_F(InputFieldsTableTest, ATemperatureAboveTheCriticalPointIsToldInTheWindows
         expectLimit(refusalOfF5(window, "txtTCD", "150"),
                     QStringLiteral("Cond. dew 150 °C is above the critical temperature of R134A, "), QStringLiteral("°C"), 100.5, 101.1);
         enter(*window.field(QStringLiteral("txtTCD")), Entry{"40"});
-        pickUnits(QStringLiteral("English"));
+        pickUnits(*main, QStringLiteral("English"));
         ASSERT_EQ(window.MeasureUnit(), 1);
         expectLimit(refusalOfF5(window, "txtTCD", "300"),
                     QStringLiteral("Cond. dew 300 °F is above the critical temperature of R134A, "), QStringLiteral("°F"), 212.9, 214);
         enter(*window.field(QStringLiteral("txtTCD")), Entry{"104"});
-        pickUnits(QStringLiteral("SI"));
+        pickUnits(*main, QStringLiteral("SI"));
     }
 }
 
@@ -324,25 +303,25 @@ TEST_F(InputFieldsTableTest, ARefusalSpeaksTheWindowsLanguage)
                                 WindowCase{SelectionWindow::Inverter, "R134A", "PQM-GB"}}) {
         SelectionWindowBase& window = openWindow(c.kind, c.refrigerant, c.series);
         for (const auto& language : languages) {
-            switchLanguage(QString::fromLatin1(language.language));
+            switchLanguage(*main, QString::fromLatin1(language.language));
             enter(*window.field(QStringLiteral("txtSC")), Entry{"1e308"});
             const qsizetype told = messages.requests.size();
-            pickUnits(QStringLiteral("English"));
+            pickUnits(*main, QStringLiteral("English"));
             ASSERT_EQ(messages.requests.size(), told + 1);
             EXPECT_EQ(messages.requests.back().text, QString::fromUtf8(language.text));
             EXPECT_EQ(window.MeasureUnit(), 0);
             enter(*window.field(QStringLiteral("txtSC")), Entry{"5"});
         }
-        switchLanguage(QStringLiteral("en-EN"));
+        switchLanguage(*main, QStringLiteral("en-EN"));
     }
     // An English window hands the engine SI values: a capacity in Tons whose kW overflow.
     SelectionWindowBase& window = openWindow(SelectionWindow::Standard, "R134A", "KVT-A");
-    pickUnits(QStringLiteral("English"));
+    pickUnits(*main, QStringLiteral("English"));
     pick(window, "cmbEco", "2");
-    switchLanguage(QStringLiteral("de-DE"));
+    switchLanguage(*main, QStringLiteral("de-DE"));
     EXPECT_EQ(refusalOfF5(window, "txtEco", "1e308"),
               QString::fromUtf8("Economizer 1E+308 Tons kann nicht in SI-Einheiten umgerechnet werden."));
-    switchLanguage(QStringLiteral("en-EN"));
+    switchLanguage(*main, QStringLiteral("en-EN"));
 }
 
 TEST_F(InputFieldsTableTest, ARefusedOutOfRangeValueIsTheOneLaterMessagesTell)
@@ -370,7 +349,7 @@ TEST_F(InputFieldsTableTest, ARefusedOutOfRangeValueIsTheOneLaterMessagesTell)
         AdvanceText& dew = *window.field(QStringLiteral("txtTED"));
         EXPECT_EQ(refusalOfF5(window, "txtTED", c.entry), c.rangeRefusal);
         const qsizetype told = messages.requests.size();
-        pickUnits(QStringLiteral("English"));
+        pickUnits(*main, QStringLiteral("English"));
         if (c.switchRefusal) {
             ASSERT_EQ(messages.requests.size(), told + 1);
             const QString refusal = messages.requests.back().text;
@@ -384,7 +363,7 @@ TEST_F(InputFieldsTableTest, ARefusedOutOfRangeValueIsTheOneLaterMessagesTell)
             ASSERT_TRUE(shownDew.has_value()) << dew.TextText().toStdString();
             EXPECT_NEAR(*shownDew, c.held * 1.8 + 32, 0.005);
             EXPECT_TRUE(readFieldNumber(window.field(QStringLiteral("txtPE"))->TextText()).has_value());
-            pickUnits(QStringLiteral("SI"));
+            pickUnits(*main, QStringLiteral("SI"));
         }
         enter(dew, Entry{"2"});
         QTest::keyClick(dew.textBox(), Qt::Key_Tab);
@@ -471,8 +450,8 @@ TEST_F(InputFieldsTableTest, ASubcoolingThatCoolsTheLiquidBelowTheLowestTemperat
     for (const auto& c : cases) {
         SelectionWindowBase& window = openWindow(c.window.kind, c.window.refrigerant, c.window.series);
         if (QLatin1String(c.units) != QLatin1String("SI"))
-            pickUnits(QString::fromLatin1(c.units));
-        switchLanguage(QString::fromLatin1(c.language));
+            pickUnits(*main, QString::fromLatin1(c.units));
+        switchLanguage(*main, QString::fromLatin1(c.language));
         AdvanceText& condensing = *window.field(QStringLiteral("txtTCD"));
         enter(condensing, Entry{c.condensingDew});
         QTest::keyClick(condensing.textBox(), Qt::Key_Tab);
@@ -495,9 +474,9 @@ TEST_F(InputFieldsTableTest, ASubcoolingThatCoolsTheLiquidBelowTheLowestTemperat
 
         enter(subcooling, Entry{"5"});
         QTest::keyClick(subcooling.textBox(), Qt::Key_Tab);
-        switchLanguage(QStringLiteral("en-EN"));
+        switchLanguage(*main, QStringLiteral("en-EN"));
         if (QLatin1String(c.units) != QLatin1String("SI"))
-            pickUnits(QStringLiteral("SI"));
+            pickUnits(*main, QStringLiteral("SI"));
     }
 }
 

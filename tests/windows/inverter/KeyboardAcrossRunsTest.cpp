@@ -148,6 +148,59 @@ TEST_F(KeyboardAcrossRunsTest, AnAbortedRunAndARunWithoutResultsGiveTheFieldItsK
     }
 }
 
+TEST_F(KeyboardAcrossRunsTest, AfterAnAbortedRunTheKeyboardIsWhereTheUserHadItAndNeverOnAButton)
+{
+    const struct
+    {
+        const char* start;
+        // Where the keyboard is after the abort: the field, since the results are gone.
+        const char* field;
+        std::function<void(SelectionWindowBase&)> run;
+    } starts[] = {
+        {"F5 from the results list", "txtTED",
+         [this](SelectionWindowBase& window) {
+             QTreeWidget& list = *window.lvCps();
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.topLevelItem(1)).center());
+             ASSERT_EQ(QApplication::focusWidget(), &list);
+             press(Qt::Key_F5);
+         }},
+        {"F5 from a value field", "txtTCD",
+         [this](SelectionWindowBase& window) {
+             clickInto(window, "txtTCD");
+             press(Qt::Key_F5);
+         }},
+        {"a click on Calculate", "txtSC",
+         [](SelectionWindowBase& window) {
+             clickInto(window, "txtSC");
+             QTest::mouseClick(window.lnkCalculate(), Qt::LeftButton);
+         }},
+    };
+    for (const Kind& kind : Kinds) {
+        for (const auto& start : starts) {
+            const std::string context = std::string(kind.series) + ", " + start.start;
+            SelectionWindowBase& window = calculatedWindow(kind);
+            // Enter aborts the run, as Abort would.
+            duringTheRun([this] { press(Qt::Key_Return); });
+            start.run(window);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(window.Selection->isAborted()) << context;
+            expectKeyboardOn(textBox(window, start.field), context);
+
+            // Neither key presses anything the user did not point at: no run, no collapsed pane.
+            const clsSelections* aborted = window.Selection.get();
+            const int paneWidth = window.Frame1()->width();
+            ASSERT_GT(paneWidth, 0) << context;
+            press(Qt::Key_Return);
+            press(Qt::Key_Space);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(window.Selection.get(), aborted) << context << ": a run started";
+            EXPECT_EQ(window.Frame1()->width(), paneWidth) << context << ": the pane collapsed";
+            expectKeyboardOn(textBox(window, start.field), context + ", after Enter and Space");
+            closeWindow(window);
+        }
+    }
+}
+
 TEST_F(KeyboardAcrossRunsTest, KeysWithoutAFocusWidgetGoWhereTheKeyboardWasLast)
 {
     for (const Kind& kind : Kinds) {

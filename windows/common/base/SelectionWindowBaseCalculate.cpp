@@ -21,7 +21,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -52,7 +51,6 @@ void SelectionWindowBase::lnkCalculate_Click()
         return;
     const QPointer<QWidget> focusBefore = focusedWidget();
     const bool windowWasActive = window()->isActiveWindow();
-    const QScopedValueRollback<bool> running(running_, true);
     prepareCalculation();
     services_.enableToolbarButton(QStringLiteral("export"), false);
     Selection = std::make_unique<clsSelections>();
@@ -102,7 +100,6 @@ void SelectionWindowBase::endRun(QWidget* focusBefore, bool windowWasActive)
         showResults();
     else
         disableResultCommands();
-    running_ = false;
     giveKeyboardBack(focusBefore, reactivate);
 }
 

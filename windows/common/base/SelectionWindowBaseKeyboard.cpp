@@ -40,9 +40,7 @@ void SelectionWindowBase::watchKeyboard()
 {
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        // During a run the keyboard moves as Qt moves it (the results list hidden under it passes
-        // it on to the next widget), not as the user does.
-        if (running_ || !now || !isAncestorOf(now))
+        if (!now || !isAncestorOf(now))
             return;
         lastFocus_ = now;
         if (picInput_->isAncestorOf(now) && !pressedByKeys(now))

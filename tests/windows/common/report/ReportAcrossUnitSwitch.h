@@ -61,20 +61,6 @@ protected:
         FAIL() << "no row of " << model.toStdString();
     }
 
-    // The main window's unit list, opened with its button and picked with the keys.
-    void pickUnits(const QString& text)
-    {
-        QTest::mouseClick(main->cmbmeasureunits()->buttonPart(), Qt::LeftButton);
-        QListWidget* list = main->ctlCombo1()->list();
-        ASSERT_TRUE(list->isVisible());
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < list->count() && list->currentItem()->text() != text; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        ASSERT_EQ(list->currentItem()->text(), text);
-        QTest::keyClick(list, Qt::Key_Return);
-        ASSERT_EQ(main->cmbmeasureunits()->TextText(), text);
-    }
-
     // The preview through the File menu, and the graph that drew its envelope.
     Sheet previewed(SelectionWindowBase& window)
     {
@@ -128,7 +114,7 @@ protected:
         EXPECT_EQ(valueOf(si, dictionary("report.ted.caption")), shown(window, "txtTED"));
         EXPECT_TRUE(si.axisX.endsWith(QStringLiteral("°C"))) << si.axisX.toStdString();
 
-        pickUnits(QStringLiteral("English"));
+        pickUnits(*main, QStringLiteral("English"));
         ASSERT_EQ(window.MeasureUnit(), 1);
         selectRow(window, model);
         english = previewed(window);
@@ -157,7 +143,7 @@ protected:
         EXPECT_TRUE(english.axisY.endsWith(QStringLiteral("°F"))) << english.axisY.toStdString();
         EXPECT_NEAR(english.envelopeLeftX, si.envelopeLeftX * 1.8 + 32, 1e-6);
 
-        pickUnits(QStringLiteral("SI"));
+        pickUnits(*main, QStringLiteral("SI"));
         selectRow(window, model);
         const Sheet again = previewed(window);
         EXPECT_EQ(again.lines, si.lines);

@@ -1,0 +1,156 @@
+#include "tests/windows/inverter/KeyboardRunFixture.h"
+
+#include "controls/Container.h"
+
+#include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The selection windows as a user arranges them with the Window menu: one to four of them,
+// standard (R407C, its mean temperatures beside the dew points, the help pane open) and inverter
+// (with results), in every arrangement and one after the other.
+class ArrangedWindowsTest : public KeyboardRunFixture
+{
+protected:
+    SelectionWindowBase& openArranged(int index)
+    {
+        if (index % 2 == 0) {
+            SelectionWindowBase& window = openSelectionWindow(SelectionWindow::Standard);
+            choose(window, QStringLiteral("lstRefrigerants"), QStringLiteral("R407C"));
+            clickInto(window, "txtTED"); // its help shows
+            return window;
+        }
+        SelectionWindowBase& window = openSelectionWindow(SelectionWindow::Inverter);
+        clickInto(window, "txtTED");
+        press(Qt::Key_F5);
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    static QMdiSubWindow& frameOf(SelectionWindowBase& window)
+    {
+        return *qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    }
+
+    // The part of the conditions pane its caption bar and scroll bars leave uncovered.
+    static QRect visiblePart(SelectionWindowBase& window)
+    {
+        const Container& pane = *window.Frame1();
+        QRect part = pane.rect();
+        part.setTop(window.CoolFrame1()->geometry().bottom() + 1);
+        if (window.frame1Scrollbar()->isVisible())
+            part.setRight(window.frame1Scrollbar()->geometry().left() - 1);
+        if (window.frame1SideScrollbar()->isVisible())
+            part.setBottom(window.frame1SideScrollbar()->geometry().top() - 1);
+        return part.intersected(pane.rect());
+    }
+
+    // Where the field's value is drawn (right-aligned in its text box), in the pane.
+    static QRect valueRect(SelectionWindowBase& window, AdvanceText& field)
+    {
+        QLineEdit& box = *field.textBox();
+        const int textWidth = QFontMetrics(box.font()).horizontalAdvance(box.text());
+        const QRect inBox(box.width() - textWidth - 4, 0, textWidth, box.height());
+        return QRect(box.mapTo(window.Frame1(), inBox.topLeft()), inBox.size());
+    }
+
+    // Where a user can drag a bar: from end to end in half pages; a hidden bar stays where it is.
+    static std::vector<int> stops(const QScrollBar& bar)
+    {
+        if (!bar.isVisible())
+            return {bar.value()};
+        std::vector<int> values;
+        for (int value = bar.minimum(); value < bar.maximum(); value += std::max(1, bar.pageStep() / 2))
+            values.push_back(value);
+        values.push_back(bar.maximum());
+        return values;
+    }
+
+    // The value shows whole in its box, and in view with the pane scrolled somewhere the bars go.
+    static bool valueReachable(SelectionWindowBase& window, AdvanceText& field)
+    {
+        QLineEdit& box = *field.textBox();
+        if (QFontMetrics(box.font()).horizontalAdvance(box.text()) + 4 > box.contentsRect().width())
+            return false;
+        QScrollBar& across = *window.frame1SideScrollbar();
+        QScrollBar& down = *window.frame1Scrollbar();
+        const int acrossBefore = across.value();
+        const int downBefore = down.value();
+        bool reachable = false;
+        for (const int x : stops(across)) {
+            across.setValue(x);
+            for (const int y : stops(down)) {
+                down.setValue(y);
+                reachable = reachable || visiblePart(window).contains(valueRect(window, field));
+            }
+        }
+        across.setValue(acrossBefore);
+        down.setValue(downBefore);
+        return reachable;
+    }
+
+    void expectUsable(SelectionWindowBase& window, const std::string& context)
+    {
+        const QRect area = main->mdiArea()->viewport()->rect();
+        EXPECT_TRUE(area.contains(frameOf(window).geometry())) << context;
+        // The conditions pane and a part of the results (or the help) beside it, in the window.
+        const QRect inputs(window.Frame1()->mapTo(&window, QPoint()), window.Frame1()->size());
+        EXPECT_TRUE(window.rect().contains(inputs)) << context;
+        EXPECT_GE(inputs.width(), 100) << context;
+        EXPECT_GE(window.width() - inputs.right(), 100) << context << ": no room for the results";
+        for (AdvanceText* field : window.inputFields()) {
+            if (field->TextType() == 1 && field->isVisibleTo(&window)) {
+                EXPECT_TRUE(valueReachable(window, *field)) << context << ", " << field->Name().toStdString();
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ArrangedWindowsTest, EveryArrangementLeavesEachWindowItsConditionsAndAPartOfItsResults)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(MDIMain&)> apply;
+    } arrangements[] = {
+        {"cascade", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_Cascade"))->trigger(); }},
+        {"tile horizontal", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_TileHorizontal"))->trigger(); }},
+        {"arrange icons", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_ArrangeIcons"))->trigger(); }},
+        {"tile vertical", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_TileVertical"))->trigger(); }},
+        {"maximised", [](MDIMain& main) { main.mdiArea()->activeSubWindow()->showMaximized(); }},
+        {"cascade after maximising", [](MDIMain& main) { main.toolbarButton(QStringLiteral("cascade"))->trigger(); }},
+    };
+    for (int count = 1; count <= 4; ++count) {
+        std::vector<SelectionWindowBase*> windows;
+        for (int i = 0; i < count; ++i)
+            windows.push_back(&openArranged(i));
+        for (const auto& arrangement : arrangements) {
+            arrangement.apply(*main);
+            QCoreApplication::processEvents();
+            for (size_t i = 0; i < windows.size(); ++i) {
+                SelectionWindowBase& window = *windows[i];
+                // Maximised, only the window in front is in view.
+                if (frameOf(window).isMaximized() || !main->mdiArea()->activeSubWindow()->isMaximized()) {
+                    expectUsable(window, std::to_string(count) + " windows, " + arrangement.name + ", window "
+                                             + std::to_string(i + 1) + " " + window.Key().toStdString());
+                }
+            }
+        }
+        // A cascade shows every window's title bar and leaves each well over a third of the area.
+        const QRect area = main->mdiArea()->viewport()->rect();
+        for (SelectionWindowBase* window : windows) {
+            const QRect frame = frameOf(*window).geometry();
+            EXPECT_GT(3 * frame.width() * frame.height(), area.width() * area.height()) << count;
+        }
+        for (SelectionWindowBase* window : windows)
+            closeWindow(*window);
+    }
+}
