@@ -51,13 +51,14 @@ protected:
         return part.intersected(pane.rect());
     }
 
-    // Where the field's value is drawn (right-aligned in its text box), in the pane.
-    static QRect valueRect(SelectionWindowBase& window, AdvanceText& field)
+    // Where the field's text is drawn, in the pane: a value right-aligned in its text box, a
+    // list's entry from the left (a long one cut at the right, as in any narrow list).
+    static QRect textRect(SelectionWindowBase& window, AdvanceText& field)
     {
         QLineEdit& box = *field.textBox();
-        const int textWidth = QFontMetrics(box.font()).horizontalAdvance(box.text());
-        const QRect inBox(box.width() - textWidth - 4, 0, textWidth, box.height());
-        return QRect(box.mapTo(window.Frame1(), inBox.topLeft()), inBox.size());
+        const int textWidth = std::min(QFontMetrics(box.font()).horizontalAdvance(box.text()), box.width() - 4);
+        const int left = field.TextType() == 1 ? box.width() - textWidth - 4 : 2;
+        return QRect(box.mapTo(window.Frame1(), QPoint(left, 0)), QSize(textWidth, box.height()));
     }
 
     // Where a user can drag a bar: from end to end in half pages; a hidden bar stays where it is.
@@ -72,11 +73,12 @@ protected:
         return values;
     }
 
-    // The value shows whole in its box, and in view with the pane scrolled somewhere the bars go.
-    static bool valueReachable(SelectionWindowBase& window, AdvanceText& field)
+    // A value shows whole in its box; a value or a list's entry is in view with the pane
+    // scrolled somewhere the bars go.
+    static bool textReachable(SelectionWindowBase& window, AdvanceText& field)
     {
         QLineEdit& box = *field.textBox();
-        if (QFontMetrics(box.font()).horizontalAdvance(box.text()) + 4 > box.contentsRect().width())
+        if (field.TextType() == 1 && QFontMetrics(box.font()).horizontalAdvance(box.text()) + 4 > box.contentsRect().width())
             return false;
         QScrollBar& across = *window.frame1SideScrollbar();
         QScrollBar& down = *window.frame1Scrollbar();
@@ -87,7 +89,7 @@ protected:
             across.setValue(x);
             for (const int y : stops(down)) {
                 down.setValue(y);
-                reachable = reachable || visiblePart(window).contains(valueRect(window, field));
+                reachable = reachable || visiblePart(window).contains(textRect(window, field));
             }
         }
         across.setValue(acrossBefore);
@@ -105,8 +107,8 @@ protected:
         EXPECT_GE(inputs.width(), 100) << context;
         EXPECT_GE(window.width() - inputs.right(), 100) << context << ": no room for the results";
         for (AdvanceText* field : window.inputFields()) {
-            if (field->TextType() == 1 && field->isVisibleTo(&window)) {
-                EXPECT_TRUE(valueReachable(window, *field)) << context << ", " << field->Name().toStdString();
+            if (field->isVisibleTo(&window)) {
+                EXPECT_TRUE(textReachable(window, *field)) << context << ", " << field->Name().toStdString();
             }
         }
     }
@@ -152,5 +154,22 @@ TEST_F(ArrangedWindowsTest, EveryArrangementLeavesEachWindowItsConditionsAndAPar
         }
         for (SelectionWindowBase* window : windows)
             closeWindow(*window);
+    }
+}
+
+TEST_F(ArrangedWindowsTest, AWindowOfAnySizeKeepsEveryFieldWithinReach)
+{
+    for (int i = 0; i < 2; ++i) {
+        SelectionWindowBase& window = openArranged(i);
+        QMdiSubWindow& frame = frameOf(window);
+        frame.showNormal();
+        for (const int width : {320, 480, 640, 960}) {
+            for (const int height : {260, 380, 470, 490, 520, 700}) {
+                frame.resize(width, height);
+                QCoreApplication::processEvents();
+                expectUsable(window, window.Key().toStdString() + " at " + std::to_string(width) + "x" + std::to_string(height));
+            }
+        }
+        closeWindow(window);
     }
 }

@@ -30,8 +30,8 @@ InputPanePlacement layOutInputPane(const InputPaneSizes& sizes)
     const double barLeft = sizes.frameWidth - sizes.scrollBarWidth - 15;
     // Each bar takes room from the other direction: the side bar is decided on the width the
     // vertical bar leaves, and the vertical bar once more on the height the side bar leaves.
-    const auto tall = [&sizes](bool sideBar) {
-        return sizes.inputHeight > sizes.frameHeight - (sideBar ? sizes.sideBarHeight : 0);
+    const auto tall = [&sizes, inputTop](bool sideBar) {
+        return inputTop + sizes.inputDepth > sizes.frameHeight - (sideBar ? sizes.sideBarHeight : 0);
     };
     const auto roomAcross = [&](bool scrollBar) { return (scrollBar ? barLeft : sizes.client.width) - 200; };
     placement.scrollBarShown = tall(false);
@@ -63,9 +63,9 @@ InputPanePlacement layOutInputPane(const InputPaneSizes& sizes)
     return placement;
 }
 
-double inputPaneHeightShowingAll(const InputPaneSizes& sizes)
+double inputPaneHeightShowing(const InputPaneSizes& sizes, double inputDepth)
 {
-    return inputTopUnscrolled(sizes) + sizes.inputHeight + (sizes.frameHeight - sizes.client.top - sizes.client.height);
+    return inputTopUnscrolled(sizes) + inputDepth + (sizes.frameHeight - sizes.client.top - sizes.client.height);
 }
 
 double inputTopForScroll(int scrollValue)

@@ -34,6 +34,7 @@ struct InputPaneSizes {
     double sideBarHeight = 0;    // frame1SideScrollbar, which keeps its height
     double inputWidth = 0;       // PicInput, which keeps its height
     double inputHeight = 0;
+    double inputDepth = 0;       // the bottom of PicInput's lowest shown control
 };
 
 struct InputPanePlacement {
@@ -52,13 +53,13 @@ struct InputPanePlacement {
 // system, the mean temperatures beside the dew points included: its width as designed.
 constexpr double narrowestInputFields = 5415;
 
-// Frame1_Resize: a scroll bar only when PicInput is strictly taller than Frame1 (less the side
+// Frame1_Resize: a scroll bar when PicInput's lowest control reaches below Frame1 (less the side
 // bar when that is shown). PicInput takes the width the pane gives it, but never less than
 // narrowestInputFields: a narrower pane shows a side bar, and scrolls sideways.
 InputPanePlacement layOutInputPane(const InputPaneSizes& sizes);
 
-// The height of Frame1 that shows PicInput whole, unscrolled, below the caption bar.
-double inputPaneHeightShowingAll(const InputPaneSizes& sizes);
+// The height of Frame1 that shows PicInput, unscrolled, down to a depth inside it.
+double inputPaneHeightShowing(const InputPaneSizes& sizes, double inputDepth);
 
 // frame1Scrollbar_Change/Scroll: PicInput's top for a scroll value (-700 puts it at 700).
 double inputTopForScroll(int scrollValue);

@@ -79,7 +79,7 @@ public:
     void Traduci() override;
     void WheelMoved(qint32 value) override;
     QTreeWidget* lvCps() const override { return lvCps_; }
-    // The smallest size the window is worked in comfortably: the arrangements give it no less.
+    // The smallest size the window is worked in comfortably: a cascade gives it no less.
     QSize sizeHint() const override;
 
     qint32 TypeForm() const { return 0; }

@@ -52,10 +52,13 @@ void setLeft(AdvanceText* field, double left)
 
 QSize SelectionWindowBase::sizeHint() const
 {
-    // The conditions pane as wide as it gets and tall enough to show every field, and beside
-    // it what the results list keeps however narrow: the size to work in.
+    // The conditions pane as wide as it gets and deep enough to show the fields down to Calculate
+    // (what lies below it the pane scrolls to), and beside it what the results list keeps
+    // however narrow: the size to work in.
+    constexpr double MarginBelowCalculate = 120;
     const double width = splitter1_->MaxSize() + splitter1_->SplitterSize() + splitter1_->MinSize2();
-    const double height = inputPaneHeightShowingAll(inputPaneSizes());
+    const double depth = lnkCalculate_ ? lnkCalculate_->Top() + lnkCalculate_->Height() + MarginBelowCalculate : picInput_->Height();
+    const double height = inputPaneHeightShowing(inputPaneSizes(), depth);
     return {twipsToPixels(width), twipsToPixels(height)};
 }
 
@@ -71,6 +74,12 @@ InputPaneSizes SelectionWindowBase::inputPaneSizes() const
     sizes.sideBarHeight = pixelsToTwips(frame1SideScrollbar_->height());
     sizes.inputWidth = picInput_->Width();
     sizes.inputHeight = picInput_->Height();
+    for (const AdvanceText* input : inputs_) {
+        if (input->isVisibleTo(picInput_))
+            sizes.inputDepth = std::max(sizes.inputDepth, input->Top() + input->Height());
+    }
+    if (lnkCalculate_)
+        sizes.inputDepth = std::max(sizes.inputDepth, lnkCalculate_->Top() + lnkCalculate_->Height());
     return sizes;
 }
 

@@ -26,6 +26,8 @@ InputPaneSizes inputPane(double frameHeight, double inputHeight)
     sizes.scrollBarWidth = 255;
     sizes.inputWidth = 5415;
     sizes.inputHeight = inputHeight;
+    // The lowest control ends where PicInput, a gap below the caption bar, ends in a pane as tall.
+    sizes.inputDepth = inputHeight - (375 + 15 + 300);
     return sizes;
 }
 
@@ -76,7 +78,7 @@ TEST(PaneLayout, ANarrowPaneLeavesTheFieldsAsTheyAre)
     EXPECT_FALSE(layOutInputFields(standardFields(-500)).has_value());
 }
 
-TEST(PaneLayout, ScrollBarOnlyWhenTheInputsAreStrictlyTallerThanThePane)
+TEST(PaneLayout, ScrollBarOnlyWhenTheLowestControlReachesBelowThePane)
 {
     const InputPanePlacement level = layOutInputPane(inputPane(6615, 6615));
     EXPECT_FALSE(level.scrollBarShown);
@@ -101,6 +103,13 @@ TEST(PaneLayout, ScrollBarOnlyWhenTheInputsAreStrictlyTallerThanThePane)
     // At the minimum the pane sits at 700; at the maximum its bottom is Frame1's bottom.
     EXPECT_EQ(inputTopForScroll(-700), 700);
     EXPECT_EQ(inputTopForScroll(*taller.scrollMaximum) + 6615, 4000);
+
+    // PicInput is no taller than the pane, but the gap above it pushes its lowest field below.
+    InputPaneSizes deep = inputPane(6700, 6615);
+    deep.inputDepth = 6405;
+    const InputPanePlacement reaching = layOutInputPane(deep);
+    ASSERT_TRUE(reaching.scrollBarShown);
+    EXPECT_LE(inputTopForScroll(*reaching.scrollMaximum) + 6405, 6700);
 }
 
 TEST(PaneLayout, APaneNarrowerThanItsFieldsScrollsSideways)
