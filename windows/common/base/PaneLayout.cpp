@@ -12,13 +12,13 @@ constexpr double inputIndent = 100;
 constexpr double inputGap = 300;
 constexpr double scrollBarMinimum = -700;
 
+// Below this width the input fields keep their widths.
+constexpr double narrowestInputPane = 3000;
+
 double inputTopUnscrolled(const InputPaneSizes& sizes)
 {
     return sizes.captionBarHeight + sizes.client.top + inputGap;
 }
-
-// Below this width the input fields keep their widths.
-constexpr double narrowestInputPane = 3000;
 
 } // namespace
 
@@ -55,7 +55,7 @@ InputPanePlacement layOutInputPane(const InputPaneSizes& sizes)
         const double right = placement.scrollBarShown ? barLeft : sizes.frameWidth - 15;
         placement.sideBar = {sizes.client.left, sizes.frameHeight - sizes.sideBarHeight - 15, right - sizes.client.left,
                              sizes.sideBarHeight};
-        // Scrolled to the end, PicInput keeps the margin at its right that it has at its left.
+        // Scrolled to the end, PicInput ends where one as wide as the room would end.
         placement.sideScrollMaximum = static_cast<int>(std::ceil(narrowestInputFields - room));
     }
     placement.input = {inputLeftForSideScroll(sizes.client, 0), inputTop, std::max(room, narrowestInputFields),
