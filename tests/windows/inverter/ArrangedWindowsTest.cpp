@@ -173,3 +173,32 @@ TEST_F(ArrangedWindowsTest, AWindowOfAnySizeKeepsEveryFieldWithinReach)
         closeWindow(window);
     }
 }
+
+TEST_F(ArrangedWindowsTest, TheKeyboardBringsEachFieldItReachesIntoView)
+{
+    for (int i = 0; i < 2; ++i) {
+        SelectionWindowBase& window = openArranged(i);
+        QMdiSubWindow& frame = frameOf(window);
+        frame.showNormal();
+        frame.resize(330, 300);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window.frame1SideScrollbar()->isVisible());
+        ASSERT_TRUE(window.frame1Scrollbar()->isVisible());
+        clickInto(window, "txtTED");
+        int reached = 0;
+        for (int presses = 0; presses < 20; ++presses) {
+            press(Qt::Key_Tab);
+            AdvanceText* field = nullptr;
+            for (AdvanceText* input : window.inputFields())
+                if (input->textBox() == QApplication::focusWidget())
+                    field = input;
+            if (!field)
+                continue;
+            ++reached;
+            EXPECT_TRUE(visiblePart(window).contains(textRect(window, *field))) << window.Key().toStdString() << ", "
+                                                                                 << field->Name().toStdString();
+        }
+        EXPECT_GT(reached, 2) << window.Key().toStdString();
+        closeWindow(window);
+    }
+}

@@ -206,6 +206,8 @@ private:
     // Frame and lifecycle.
     // What the input pane's layout reads of its controls.
     InputPaneSizes inputPaneSizes() const;
+    // Scrolls the input pane so that a control of it that takes the keyboard is in view.
+    void scrollIntoView(const QWidget& control);
     void EnableFrameResizeButton();
     void Unload();
     void watchActivation();

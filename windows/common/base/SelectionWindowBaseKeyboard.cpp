@@ -43,8 +43,11 @@ void SelectionWindowBase::watchKeyboard()
         if (!now || !isAncestorOf(now))
             return;
         lastFocus_ = now;
-        if (picInput_->isAncestorOf(now) && !pressedByKeys(now))
+        if (!picInput_->isAncestorOf(now))
+            return;
+        if (!pressedByKeys(now))
             lastField_ = now;
+        scrollIntoView(*now);
     });
 }
 

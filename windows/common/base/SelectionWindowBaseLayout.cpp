@@ -8,6 +8,7 @@
 #include "core/Twips.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -87,6 +88,7 @@ void SelectionWindowBase::Frame1_Resize()
 {
     const InputPanePlacement placement = layOutInputPane(inputPaneSizes());
     moveControl(*coolFrame1_, placement.captionBar);
+    const bool scrollBarAppears = placement.scrollBarShown && frame1Scrollbar_->isHidden();
     if (placement.scrollBarShown) {
         moveWidget(*frame1Scrollbar_, placement.scrollBar);
         frame1Scrollbar_->show();
@@ -97,6 +99,12 @@ void SelectionWindowBase::Frame1_Resize()
         frame1Scrollbar_->hide();
     }
     moveControl(*picInput_, placement.input);
+    // A bar that appears stands where the pane is, unscrolled; one that stays keeps where the
+    // user had scrolled, as far as its new range goes.
+    if (scrollBarAppears)
+        frame1Scrollbar_->setValue(static_cast<int>(-placement.input.top));
+    if (placement.scrollBarShown)
+        frame1Scrollbar_Change(frame1Scrollbar_->value());
     // The bar keeps what it can of where the user had scrolled; without it nothing is scrolled.
     frame1SideScrollbar_->setMaximum(placement.sideBarShown ? placement.sideScrollMaximum : 0);
     frame1SideScrollbar_->setPageStep(std::max(1, static_cast<int>(placement.sideBar.width)));
@@ -104,6 +112,32 @@ void SelectionWindowBase::Frame1_Resize()
         moveWidget(*frame1SideScrollbar_, placement.sideBar);
     frame1SideScrollbar_->setVisible(placement.sideBarShown);
     frame1SideScrollbar_Change(frame1SideScrollbar_->value());
+}
+
+void SelectionWindowBase::scrollIntoView(const QWidget& control)
+{
+    // The part of the pane that the caption bar and the scroll bars leave in view.
+    QRect inView(QPoint(0, coolFrame1_->geometry().bottom() + 1), frame1_->rect().bottomRight());
+    if (frame1Scrollbar_->isVisible())
+        inView.setRight(frame1Scrollbar_->geometry().left() - 1);
+    if (frame1SideScrollbar_->isVisible())
+        inView.setBottom(frame1SideScrollbar_->geometry().top() - 1);
+    const QRect place(control.mapTo(frame1_, QPoint()), control.size());
+    // The end with the text first (a value stands at the right, a list's entry at the left), the
+    // other end too where the pane is wide enough.
+    const auto shift = [](int from, int to, int first, int last, bool lastFirst) {
+        if (lastFirst)
+            return last > to ? last - to : first < from ? std::max(first - from, last - to) : 0;
+        return first < from ? first - from : last > to ? std::min(last - to, first - from) : 0;
+    };
+    const auto* box = qobject_cast<const QLineEdit*>(&control);
+    const bool valueAtTheRight = box && (box->alignment() & Qt::AlignRight);
+    const auto scroll = [](QScrollBar& bar, int pixels) {
+        if (bar.isVisible() && pixels != 0)
+            bar.setValue(bar.value() + static_cast<int>(pixelsToTwips(pixels)));
+    };
+    scroll(*frame1SideScrollbar_, shift(inView.left(), inView.right(), place.left(), place.right(), valueAtTheRight));
+    scroll(*frame1Scrollbar_, shift(inView.top(), inView.bottom(), place.top(), place.bottom(), true));
 }
 
 void SelectionWindowBase::frame1Scrollbar_Change(int value)
