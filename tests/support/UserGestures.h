@@ -30,15 +30,8 @@ protected:
     // arrow keys and Enter.
     static void pickWithKeys(SelectionWindowBase& window, const QString& name, const QString& text)
     {
-        AdvanceText* field = window.field(name);
-        QTest::mouseClick(field->buttonPart(), Qt::LeftButton);
-        QListWidget* list = window.dropDown()->list();
-        ASSERT_TRUE(list->isVisible()) << name.toStdString();
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < list->count() && list->currentItem()->text() != text; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        ASSERT_EQ(list->currentItem()->text(), text);
-        QTest::keyClick(list, Qt::Key_Return);
+        QTest::mouseClick(window.field(name)->buttonPart(), Qt::LeftButton);
+        pickInOpenList(*window.dropDown()->list(), text);
     }
 
     // The main window's unit list, opened with its button and picked with the keys (a click
@@ -46,15 +39,21 @@ protected:
     // opens it). The window may refuse the switch.
     static void pickUnits(MDIMain& main, const QString& text)
     {
-        QListWidget* list = main.ctlCombo1()->list();
-        for (int clicks = 0; clicks < 2 && !list->isVisible(); ++clicks)
+        QListWidget& list = *main.ctlCombo1()->list();
+        for (int clicks = 0; clicks < 2 && !list.isVisible(); ++clicks)
             QTest::mouseClick(main.cmbmeasureunits()->buttonPart(), Qt::LeftButton);
-        ASSERT_TRUE(list->isVisible());
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < list->count() && list->currentItem()->text() != text; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        ASSERT_EQ(list->currentItem()->text(), text);
-        QTest::keyClick(list, Qt::Key_Return);
+        pickInOpenList(list, text);
+    }
+
+    // The entry of a drop-down list picked from its top with the arrow keys and Enter.
+    static void pickInOpenList(QListWidget& list, const QString& text)
+    {
+        ASSERT_TRUE(list.isVisible()) << text.toStdString() << ": the list is not open";
+        QTest::keyClick(&list, Qt::Key_Home);
+        for (int i = 0; i < list.count() && list.currentItem()->text() != text; ++i)
+            QTest::keyClick(&list, Qt::Key_Down);
+        ASSERT_EQ(list.currentItem()->text(), text);
+        QTest::keyClick(&list, Qt::Key_Return);
     }
 
     // Tools > Language, the item of the language's code.
