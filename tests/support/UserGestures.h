@@ -80,6 +80,12 @@ protected:
                 QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(i).center());
     }
 
+    // A click on a row of a list, as the user selects it.
+    static void clickRow(QTreeWidget& list, QTreeWidgetItem* row)
+    {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(row).center());
+    }
+
     // The compressor rows of the results list, in the list's order (group rows are keyed "@").
     static std::vector<QTreeWidgetItem*> compressorRows(const QTreeWidget& list)
     {

@@ -62,7 +62,7 @@ protected:
         if (keepHistory)
             QApplication::setActiveWindow(nullptr);
         for (QTreeWidgetItem* row : compressorRows(*window.lvCps())) {
-            QTest::mouseClick(window.lvCps()->viewport(), Qt::LeftButton, {}, window.lvCps()->visualItemRect(row).center());
+            clickRow(*window.lvCps(), row);
             if (main->toolbarButton(QStringLiteral("print"))->isEnabled())
                 break;
         }

@@ -62,7 +62,7 @@ TEST_F(InverterUserSessionTest, ASelectionFromTheStartMenuToTheExport)
 
     // The technical sheet shows the volume ratio of the compressor.
     QTreeWidgetItem* chosen = compressors.front();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(chosen).center());
+    clickRow(*list, chosen);
     ASSERT_TRUE(chosen->isSelected());
     clickTab(*window->TabStrip(), QStringLiteral("tecnic"));
     const auto* sheet = window->findChild<TechnicalSheetView*>(QStringLiteral("picTecnic"));

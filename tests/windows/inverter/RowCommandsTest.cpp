@@ -23,11 +23,6 @@ protected:
         EXPECT_EQ(main->toolbarButton(QStringLiteral("copytoclipboard"))->isEnabled(), copy) << context;
     }
 
-    static void clickRow(QTreeWidget& list, QTreeWidgetItem* row)
-    {
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(row).center());
-    }
-
     // A compressor with results, clicked.
     static void selectCompressor(SelectionWindowBase& window)
     {

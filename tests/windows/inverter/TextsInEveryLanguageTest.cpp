@@ -82,7 +82,7 @@ protected:
         window.lnkCalculate_Click();
         for (QTreeWidgetItem* row : compressorRows(*window.lvCps())) {
             window.lvCps()->scrollToItem(row);
-            QTest::mouseClick(window.lvCps()->viewport(), Qt::LeftButton, {}, window.lvCps()->visualItemRect(row).center());
+            clickRow(*window.lvCps(), row);
             if (main->menuItem(QStringLiteral("mnu_file_printpreview"))->isEnabled())
                 break;
         }

@@ -139,7 +139,7 @@ TEST_F(PresentationEndToEndTest, EveryR134ACompressorShowsItsSheetPhotoAndDrawin
             const std::string what = (compressor->Serie() + '-' + compressor->Model()).toStdString();
             const bool pictured = compressor->Serie() != SeriesWithoutPictures;
             list->scrollToItem(row);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+            clickRow(*list, row);
             ASSERT_TRUE(row->isSelected()) << what;
 
             clickTab(*window->TabStrip(), QStringLiteral("tecnic"));

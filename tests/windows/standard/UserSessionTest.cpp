@@ -52,7 +52,7 @@ TEST_F(UserSessionTest, ASelectionFromTheStartMenuToTheExport)
 
     // One compressor's five tabs.
     QTreeWidgetItem* chosen = compressors.at(1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(chosen).center());
+    clickRow(*list, chosen);
     ASSERT_TRUE(chosen->isSelected());
     auto* tabs = window->TabStrip();
     clickTab(*tabs, QStringLiteral("messages"));

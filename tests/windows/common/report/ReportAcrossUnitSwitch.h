@@ -54,7 +54,7 @@ protected:
         for (QTreeWidgetItem* row : compressorRows(*list))
             if (row->data(0, ResultsListRole::Key).toString().endsWith('-' + model)) {
                 list->scrollToItem(row);
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+                clickRow(*list, row);
                 ASSERT_TRUE(row->isSelected()) << model.toStdString();
                 return;
             }
