@@ -2,6 +2,7 @@
 
 #include "controls/Container.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -137,6 +138,9 @@ TEST_F(ArrangedWindowsTest, EveryArrangementLeavesEachWindowItsConditionsAndAPar
         for (const auto& arrangement : arrangements) {
             arrangement.apply(*main);
             QCoreApplication::processEvents();
+            // Wherever the arrangement leaves the keyboard, a Space or Enter presses nothing.
+            EXPECT_FALSE(qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+                << count << " windows, " << arrangement.name << ": the keyboard is on a button";
             for (size_t i = 0; i < windows.size(); ++i) {
                 SelectionWindowBase& window = *windows[i];
                 // Maximised, only the window in front is in view.

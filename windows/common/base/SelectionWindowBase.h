@@ -365,6 +365,8 @@ private:
     QPointer<QWidget> lastFocus_;
     // The last field of the conditions pane that had the keyboard (never a button).
     QPointer<QWidget> lastField_;
+    // From the start of a run until its end hands the keyboard back.
+    bool running_ = false;
     // Why the point of each side cannot be evaluated, told by Calculate; none when it can.
     std::optional<ConditionFault> evaporatingFault_;
     std::optional<ConditionFault> condensingFault_;

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -51,6 +52,7 @@ void SelectionWindowBase::lnkCalculate_Click()
         return;
     const QPointer<QWidget> focusBefore = focusedWidget();
     const bool windowWasActive = window()->isActiveWindow();
+    const QScopedValueRollback<bool> running(running_, true);
     prepareCalculation();
     services_.enableToolbarButton(QStringLiteral("export"), false);
     Selection = std::make_unique<clsSelections>();
@@ -100,6 +102,7 @@ void SelectionWindowBase::endRun(QWidget* focusBefore, bool windowWasActive)
         showResults();
     else
         disableResultCommands();
+    running_ = false;
     giveKeyboardBack(focusBefore, reactivate);
 }
 

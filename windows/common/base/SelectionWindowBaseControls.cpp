@@ -109,6 +109,10 @@ void SelectionWindowBase::buildInputPane()
     buttonCoolFrame1_->setObjectName(QStringLiteral("ButtonCoolFrame1"));
     buttonCoolFrame1_->setIcon(ImageList16::icon(QStringLiteral("buttonx")));
     buttonCoolFrame1_->setAutoRaise(true);
+    // The mouse's alone, like the tool band's button that does the same: the keyboard that Qt
+    // hands on when a window is restored or a control hidden must not land where Space
+    // collapses the pane.
+    buttonCoolFrame1_->setFocusPolicy(Qt::NoFocus);
     placeWidget(buttonCoolFrame1_, {5600, 22, 345, 330});
 
     frame1Scrollbar_ = new QScrollBar(Qt::Vertical, frame1_);

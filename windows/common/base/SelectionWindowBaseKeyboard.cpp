@@ -40,7 +40,9 @@ void SelectionWindowBase::watchKeyboard()
 {
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!now || !isAncestorOf(now))
+        // During a run the keyboard moves as Qt moves it (on from the results list hidden under
+        // it to the next control), not as the user moves it.
+        if (running_ || !now || !isAncestorOf(now))
             return;
         lastFocus_ = now;
         if (!picInput_->isAncestorOf(now))
