@@ -167,6 +167,9 @@ TEST_F(KeyboardAcrossRunsTest, AfterAnAbortedRunTheKeyboardIsWhereTheUserHadItAn
         {"F5 from a value field", "txtTCD",
          [this](SelectionWindowBase& window) {
              clickInto(window, "txtTCD");
+             press(Qt::Key_A, Qt::ControlModifier);
+             press(Qt::Key_4);
+             press(Qt::Key_0);
              press(Qt::Key_F5);
          }},
         {"a click on Calculate", "txtSC",
@@ -186,16 +189,21 @@ TEST_F(KeyboardAcrossRunsTest, AfterAnAbortedRunTheKeyboardIsWhereTheUserHadItAn
             ASSERT_TRUE(window.Selection->isAborted()) << context;
             expectKeyboardOn(textBox(window, start.field), context);
 
-            // Neither key presses anything the user did not point at: no run, no collapsed pane.
+            // Neither key does anything the user did not point at: no run, no collapsed pane, no
+            // value replaced by the blank.
             const clsSelections* aborted = window.Selection.get();
             const int paneWidth = window.Frame1()->width();
             ASSERT_GT(paneWidth, 0) << context;
-            press(Qt::Key_Return);
+            AdvanceText& field = *window.field(QString::fromLatin1(start.field));
+            const std::optional<double> value = field.numberValue();
+            ASSERT_TRUE(value.has_value()) << context;
             press(Qt::Key_Space);
+            press(Qt::Key_Return);
             QCoreApplication::processEvents();
             EXPECT_EQ(window.Selection.get(), aborted) << context << ": a run started";
             EXPECT_EQ(window.Frame1()->width(), paneWidth) << context << ": the pane collapsed";
-            expectKeyboardOn(textBox(window, start.field), context + ", after Enter and Space");
+            EXPECT_EQ(field.numberValue(), value) << context << ": the value changed";
+            expectKeyboardOn(textBox(window, start.field), context + ", after Space and Enter");
             closeWindow(window);
         }
     }

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QWindow>
 
@@ -140,10 +141,17 @@ void SelectionWindowBase::giveKeyboardBack(QWidget* focusBefore, bool reactivate
     // Whatever started the run, the user goes through its results with the arrow keys. The focus
     // is set also when another program has the activation: it is there when the user comes back.
     QWidget* focus = resultsShown() ? lvCps_ : focusBefore;
-    if (!canTakeFocus(focus) || pressedByKeys(focus))
+    const bool toFieldHome = !canTakeFocus(focus) || pressedByKeys(focus);
+    if (toFieldHome)
         focus = fieldHome();
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
+    // The user did not enter that field: its value is not selected for the next key (a stray
+    // Space) to replace.
+    if (auto* box = qobject_cast<QLineEdit*>(window()->focusWidget()); box && toFieldHome) {
+        box->deselect();
+        box->end(false);
+    }
     if (reactivate)
         reactivateWindow();
 }
