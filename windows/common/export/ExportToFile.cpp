@@ -21,7 +21,7 @@ namespace {
 bool replacementAgreed(const QString& path)
 {
     const WriteTarget target(path);
-    if (!target.refusal().isEmpty() || !target.existing() || !S_ISREG(target.existing()->st_mode))
+    if (target.refused() || !target.existing() || !S_ISREG(target.existing()->st_mode))
         return true;
     const QString replaced = QFileInfo(path).isSymLink() ? target.path() : path;
     const QString question = QDir::toNativeSeparators(replaced) + QStringLiteral("\n\n")

@@ -15,14 +15,15 @@
 namespace {
 
 // A new file of a short name not taken yet in the folder, never an existing one nor a link,
-// with the permissions any new file of the user gets, and its name; -1 with errno set when none
-// can be made (the name is then left as it was).
+// with the permissions any new file of the user gets, open for reading too (a check of what a
+// writer left in it reads it back), and its name; -1 with errno set when none can be made (the
+// name is then left as it was).
 int createIn(int folder, QByteArray& name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray candidate = ".quendrix-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         const int descriptor
-            = ::openat(folder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            = ::openat(folder, candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (descriptor >= 0)
             name = candidate;
         if (descriptor >= 0 || errno != EEXIST)
@@ -68,7 +69,7 @@ int shortFileCause(int descriptor)
 
 FileReplacement::FileReplacement(const QString& target) : target_(target)
 {
-    if (!target_.refusal().isEmpty()) {
+    if (target_.refused()) {
         fail(target_.refusal());
         return;
     }
@@ -98,9 +99,30 @@ FileReplacement::~FileReplacement()
     discard();
 }
 
-QString FileReplacement::temporaryPath() const
+QString FileReplacement::descriptorPath() const
 {
-    return temporaryName_.isEmpty() ? QString() : QFile::decodeName(target_.folderName() + '/' + temporaryName_);
+    return descriptor_ < 0 ? QString() : QStringLiteral("/proc/self/fd/") + QString::number(descriptor_);
+}
+
+qint64 FileReplacement::size() const
+{
+    struct stat status;
+    return descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 ? status.st_size : -1;
+}
+
+QByteArray FileReplacement::read(qint64 offset, qint64 count) const
+{
+    QByteArray bytes(count, Qt::Uninitialized);
+    qint64 done = 0;
+    while (descriptor_ >= 0 && offset >= 0 && done < count) {
+        const ssize_t got = ::pread(descriptor_, bytes.data() + done, static_cast<size_t>(count - done), offset + done);
+        if (got > 0)
+            done += got;
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    bytes.truncate(done);
+    return bytes;
 }
 
 void FileReplacement::write(const QByteArray& bytes)
@@ -131,6 +153,14 @@ bool FileReplacement::commit()
         fail(WriteFailureReason::ofSystemError(errno));
         return false;
     }
+    // In a folder where others may remove and make files, the temporary name may have been
+    // swapped meanwhile: what it names now is renamed over the target only when it is still the
+    // file written here, and what is not the program's own is neither renamed nor removed.
+    if (!namesOwnFile()) {
+        temporaryName_.clear();
+        fail(WriteFailureReason::changedDuringWrite());
+        return false;
+    }
     const int descriptor = descriptor_;
     descriptor_ = -1;
     const int folder = target_.folder();
@@ -141,6 +171,15 @@ bool FileReplacement::commit()
     }
     temporaryName_.clear();
     return true;
+}
+
+bool FileReplacement::namesOwnFile() const
+{
+    struct stat own;
+    struct stat named;
+    return ::fstat(descriptor_, &own) == 0
+           && ::fstatat(target_.folder(), temporaryName_.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+           && own.st_dev == named.st_dev && own.st_ino == named.st_ino;
 }
 
 void FileReplacement::fail(const QString& reason)

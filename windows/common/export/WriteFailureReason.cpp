@@ -28,7 +28,7 @@ QString ofSystemError(int error)
         {ENOSPC, "nospace"},        {EDQUOT, "quota"},         {EACCES, "permission"},
         {EPERM, "permission"},      {EROFS, "readonly"},       {EIO, "ioerror"},
         {EFBIG, "toolarge"},        {ENOENT, "nofolder"},      {ENOTDIR, "notafolder"},
-        {ENAMETOOLONG, "nametoolong"}, {ELOOP, "linkloop"},
+        {ENAMETOOLONG, "nametoolong"}, {ELOOP, "linkloop"},    {EISDIR, "isafolder"},
     };
     const QString systemText = qt_error_string(error) + QLatin1Char('.');
     for (const auto& entry : worded) {
@@ -64,6 +64,11 @@ QString linkInSharedFolder(const QString& link)
 QString incomplete()
 {
     return dictionaryText("incomplete");
+}
+
+QString changedDuringWrite()
+{
+    return dictionaryText("changed");
 }
 
 QString message(const QString& headingKey, const QString& path, const QString& reason)

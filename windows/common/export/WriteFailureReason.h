@@ -21,6 +21,8 @@ QString missingFolder(const QString& folder);
 QString linkInSharedFolder(const QString& link);
 // A file that a writer outside our hands (a printer engine) left short.
 QString incomplete();
+// The new file's name was given to something else while it was written (FileReplacement).
+QString changedDuringWrite();
 
 // How a failed write is told: the heading (the dictionary text of headingKey), the file's name
 // on a line of its own, then the reason, if there is one.

@@ -92,9 +92,12 @@ std::optional<QByteArray> linkText(int folder, const QByteArray& link)
 WriteTarget::WriteTarget(const QString& name)
 {
     enter(openRoot(), QByteArray());
-    QByteArrayList ahead = partsOf(absoluteName(name));
+    const QByteArray absolute = absoluteName(name);
+    QByteArrayList ahead = partsOf(absolute);
+    // As for the system: a last name followed by "/" (also in a link's text) must be a folder.
+    bool endsInFolder = absolute.endsWith('/');
     int linksFollowed = 0;
-    while (refusal_.isEmpty() && !ahead.isEmpty()) {
+    while (!refused_ && !ahead.isEmpty()) {
         const QByteArray part = ahead.takeFirst();
         if (part == ".")
             continue;
@@ -106,7 +109,9 @@ WriteTarget::WriteTarget(const QString& name)
         struct stat status;
         if (::fstatat(folder_, part.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             // Nothing of that name: a new file at the end of the way, a missing folder before it.
-            if (errno == ENOENT && ahead.isEmpty())
+            if (errno == ENOENT && ahead.isEmpty() && endsInFolder)
+                refuse(WriteFailureReason::ofSystemError(EISDIR));
+            else if (errno == ENOENT && ahead.isEmpty())
                 fileName_ = part;
             else if (errno == ENOENT)
                 refuse(WriteFailureReason::missingFolder(shown(named)));
@@ -130,8 +135,14 @@ WriteTarget::WriteTarget(const QString& name)
             }
             if (text->startsWith('/'))
                 enter(openRoot(), QByteArray());
+            if (ahead.isEmpty() && text->endsWith('/'))
+                endsInFolder = true;
             ahead = partsOf(*text) + ahead;
             continue;
+        }
+        if (ahead.isEmpty() && endsInFolder && !S_ISDIR(status.st_mode)) {
+            refuse(WriteFailureReason::ofSystemError(EISDIR));
+            return;
         }
         if (ahead.isEmpty()) {
             fileName_ = part;
@@ -145,7 +156,7 @@ WriteTarget::WriteTarget(const QString& name)
         enter(openFolder(folder_, part), named);
     }
     // The name ends in a folder ("/", "..").
-    if (refusal_.isEmpty())
+    if (!refused_)
         refuse(WriteFailureReason::notARegularFile());
 }
 
@@ -167,6 +178,7 @@ QString WriteTarget::path() const
 
 void WriteTarget::refuse(const QString& reason)
 {
+    refused_ = true;
     refusal_ = reason;
 }
 

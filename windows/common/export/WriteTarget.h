@@ -8,7 +8,8 @@
 
 // The file that a write under a name really lands in: the name with every link on the way
 // followed, as the system follows links to open a file, and on to a name that does not exist yet
-// (a link to a missing file makes that file). Links that lead round in a circle are refused, and
+// (a link to a missing file makes that file). A name that ends in "/" names a folder, as it does
+// for the system, and so never a file to write. Links that lead round in a circle are refused, and
 // so is a link that the system's default protection would not follow, whatever the machine's own
 // setting (fs.protected_symlinks): in a folder that everyone may write and whose sticky bit keeps
 // each user to their own names, as /tmp, a link that belongs neither to the user nor to the
@@ -23,7 +24,9 @@ public:
     WriteTarget(const WriteTarget&) = delete;
     WriteTarget& operator=(const WriteTarget&) = delete;
 
-    // Why nothing may be written there, in plain words (WriteFailureReason); empty when it may.
+    // True when nothing may be written there; refusal() then says why, in plain words
+    // (WriteFailureReason), as far as the texts loaded have words for it.
+    bool refused() const { return refused_; }
     const QString& refusal() const { return refusal_; }
     // The file's folder, open for the system's calls relative to it (openat, renameat), and its
     // name with every link resolved, for the system (empty for the root folder) and as the user
@@ -47,5 +50,6 @@ private:
     QByteArray folderName_;
     QByteArray fileName_;
     std::optional<struct stat> existing_;
+    bool refused_ = false;
     QString refusal_;
 };

@@ -8,7 +8,6 @@
 #include "windows/common/report/ReportPlacement.h"
 #include "windows/common/report/ReportRenderer.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -51,16 +50,11 @@ bool paint(QPrinter& printer, const ReportContent& content)
 
 // Qt's PDF engine reports no write error: a document that reached the disk whole begins with
 // its header and ends with its end-of-file marker.
-bool isWholePdf(const QString& path)
+bool isWholePdf(const FileReplacement& file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(5);
-    const qint64 tailSize = qMin<qint64>(file.size(), 16);
-    if (!file.seek(file.size() - tailSize))
-        return false;
-    return head == "%PDF-" && file.read(tailSize).trimmed().endsWith("%%EOF");
+    const qint64 size = file.size();
+    const qint64 tailSize = qMin<qint64>(size, 16);
+    return file.read(0, 5) == "%PDF-" && file.read(size - tailSize, tailSize).trimmed().endsWith("%%EOF");
 }
 
 void tellNotPrinted(const QString& target, const QString& reason)
@@ -69,16 +63,17 @@ void tellNotPrinted(const QString& target, const QString& reason)
 }
 
 // The printer's file is replaced only by a whole document: the engine writes a temporary
-// file beside it.
+// file beside it, which it opens through the program's own descriptor, never by its name in
+// the folder, which another user may swap for a link while the engine works.
 bool paintIntoFile(QPrinter& printer, const ReportContent& content)
 {
     const QString target = printer.outputFileName();
     FileReplacement file(target);
     if (!file.failed()) {
-        printer.setOutputFileName(file.temporaryPath());
+        printer.setOutputFileName(file.descriptorPath());
         const bool painted = paint(printer, content);
         printer.setOutputFileName(target);
-        if (!painted || !isWholePdf(file.temporaryPath()))
+        if (!painted || !isWholePdf(file))
             file.failAsIncomplete();
         if (file.commit())
             return true;

@@ -1,6 +1,7 @@
 #include "windows/common/export/ExportFileChoice.h"
 #include "windows/common/export/ExportTable.h"
 #include "windows/common/export/ExportToFile.h"
+#include "windows/common/export/FileReplacement.h"
 #include "windows/common/export/WriteFailureReason.h"
 
 #include "core/ModuleApplication.h"
@@ -12,6 +13,7 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ShellCatalogue.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/windows/common/export/ExportSample.h"
 
 #include <QDir>
@@ -459,7 +461,7 @@ TEST(ExportUnderAFileSizeLimit, IsToldAndTheProgramLivesOn)
                 told = messages.requests.value(0).text;
             }
             std::fputs(qPrintable(told), stderr);
-            std::_Exit(0);
+            TestEnvironment::endCopy(0);
         },
         ::testing::ExitedWithCode(0), "list.csv\n\nThe file is larger than the system allows[.]");
 }
@@ -570,17 +572,20 @@ TEST_F(ExportToFile, TheTextsFollowTheLanguage)
         const char* folder;
         const char* loop;
         const char* sharedLink;
+        const char* changed;
     } cases[] = {
         {"it-IT", "Esporta in...", "Impossibile scrivere il file di esportazione:\n/no/folder/x.csv\n\nQuesta cartella non esiste:\n/no",
          "Il file esiste già. Sostituirlo?", "La cartella non consente di creare nuovi file:\n/d",
          "Il collegamento gira in tondo e non indica alcun file.",
-         "Un collegamento che un altro utente ha messo in una cartella condivisa non viene seguito:\n/tmp/x.csv"},
+         "Un collegamento che un altro utente ha messo in una cartella condivisa non viene seguito:\n/tmp/x.csv",
+         "Un altro programma ha modificato il file mentre veniva scritto."},
         {"de-DE", "Exportieren nach...",
          "Die Exportdatei konnte nicht geschrieben werden:\n/no/folder/x.csv\n\nDieser Ordner existiert nicht:\n/no",
          "Die Datei ist bereits vorhanden. Möchten Sie sie ersetzen?", "Der Ordner erlaubt keine neuen Dateien:\n/d",
          "Die Verknüpfung führt im Kreis und verweist auf keine Datei.",
          "Eine Verknüpfung, die ein anderer Benutzer in einen gemeinsam genutzten Ordner gelegt hat, wird nicht "
-         "verfolgt:\n/tmp/x.csv"},
+         "verfolgt:\n/tmp/x.csv",
+         "Ein anderes Programm hat die Datei geändert, während sie geschrieben wurde."},
     };
     QTemporaryDir folder;
     writeFile(folder.filePath("old.csv"), "old");
@@ -590,6 +595,7 @@ TEST_F(ExportToFile, TheTextsFollowTheLanguage)
         EXPECT_EQ(WriteFailureReason::folderRefusesNewFiles(QStringLiteral("/d")), QString::fromUtf8(c.folder));
         EXPECT_EQ(WriteFailureReason::ofSystemError(ELOOP), QString::fromUtf8(c.loop));
         EXPECT_EQ(WriteFailureReason::linkInSharedFolder(QStringLiteral("/tmp/x.csv")), QString::fromUtf8(c.sharedLink));
+        EXPECT_EQ(WriteFailureReason::changedDuringWrite(), QString::fromUtf8(c.changed));
         {
             ScriptedFileChooser chooser(ChosenFile{QStringLiteral("/no/folder/x.csv"), 2});
             MessageRecorder messages;
@@ -622,4 +628,63 @@ TEST_F(ExportToFile, OnlyARegularFileIsReplaced)
         EXPECT_FALSE(after.isFile());
         EXPECT_EQ(after.isDir(), before.isDir());
     }
+}
+
+// As for the system, a name that ends in "/" names a folder: never the file before the slash,
+// nor a new one.
+TEST_F(ExportToFile, ANameEndingInASlashNamesAFolder)
+{
+    QTemporaryDir folder;
+    writeFile(folder.filePath("old.csv"), "old");
+    ASSERT_TRUE(QFile::link(folder.filePath("old.csv"), folder.filePath("link.csv")));
+    ASSERT_TRUE(QFile::link(folder.filePath("new.csv") + '/', folder.filePath("slashed.csv")));
+    for (const char* name : {"old.csv/", "new.csv/", "link.csv/", "slashed.csv"}) {
+        EXPECT_EQ(saveWholeFile(folder.filePath(name), "new"), "The name is that of a folder, not of a file.") << name;
+        EXPECT_EQ(contents(folder.filePath("old.csv")), "old");
+        EXPECT_EQ(filesIn(folder.path()), QStringList({"link.csv", "old.csv", "slashed.csv"}));
+    }
+}
+
+// A refusal holds whatever texts the catalogue has: without the words for it, a name that ends in
+// a folder is still refused before anything is made in that folder.
+TEST_F(ExportToFile, ARefusalHoldsWithoutItsText)
+{
+    oApplication().populateDictionary(QStringLiteral("xx-XX"));
+    const auto texts = qScopeGuard([] { oApplication().populateDictionary(QStringLiteral("en-EN")); });
+    ASSERT_TRUE(WriteFailureReason::notARegularFile().isEmpty());
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+    const QString sub = folder.filePath("sub");
+    struct stat before;
+    ASSERT_EQ(stat(QFile::encodeName(sub).constData(), &before), 0);
+    for (const QString& name : {sub + "/.", sub + "/..", sub + "/"})
+        EXPECT_EQ(saveWholeFile(name, "new"), QString()) << name.toStdString();
+    struct stat after;
+    ASSERT_EQ(stat(QFile::encodeName(sub).constData(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+// The new file's name in a folder where others may remove and make files can be swapped while
+// it is written: what it names then is not the program's file, and is neither renamed over the
+// old file nor removed.
+TEST_F(ExportToFile, ANewFileWhoseNameWasSwappedReplacesNothing)
+{
+    QTemporaryDir folder;
+    const QString old = folder.filePath("old.csv");
+    const QString elsewhere = folder.filePath("own.txt");
+    writeFile(old, "old");
+    writeFile(elsewhere, "the user's own file");
+    FileReplacement file(old);
+    file.write("new");
+    const QStringList made = QDir(folder.path()).entryList({".quendrix-*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(made.size(), 1);
+    const QString swapped = folder.filePath(made.front());
+    ASSERT_TRUE(QFile::remove(swapped));
+    ASSERT_TRUE(QFile::link(elsewhere, swapped));
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(file.failure(), "Another program changed the file while it was being written.");
+    EXPECT_EQ(contents(old), "old");
+    EXPECT_EQ(contents(elsewhere), "the user's own file");
+    EXPECT_EQ(QFileInfo(swapped).symLinkTarget(), elsewhere);
 }

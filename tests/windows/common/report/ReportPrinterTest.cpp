@@ -15,12 +15,18 @@
 #include <QFile>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -226,6 +232,122 @@ TEST_F(ReportToFile, ALinkToADeviceIsNotReplaced)
     EXPECT_EQ(messages.requests.at(0).text, notPrinted(link, "It is not a regular file, so it is not replaced."));
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), "/dev/full");
     EXPECT_EQ(filesIn(folder.path()), QStringList({"full.pdf"}));
+}
+
+namespace {
+
+// A printer to a PDF file during whose printing something else happens to the disk: the engine
+// asks for its paint engine when it begins, after the file it writes has been made and before
+// the engine opens it.
+class PrinterWithInterruption final : public QPrinter
+{
+public:
+    PrinterWithInterruption(const QString& path, std::function<void()> meanwhile)
+        : QPrinter(QPrinter::HighResolution), meanwhile_(std::move(meanwhile))
+    {
+        setOutputFormat(QPrinter::PdfFormat);
+        setOutputFileName(path);
+    }
+
+    QPaintEngine* paintEngine() const override
+    {
+        if (meanwhile_)
+            std::exchange(meanwhile_, nullptr)();
+        return QPrinter::paintEngine();
+    }
+
+private:
+    mutable std::function<void()> meanwhile_;
+};
+
+// The temporary file the printing makes beside its target.
+QString temporaryFileIn(const QString& folder)
+{
+    const QStringList made = QDir(folder).entryList({QStringLiteral(".quendrix-*")}, QDir::Files | QDir::Hidden | QDir::System);
+    return made.size() == 1 ? QDir(folder).filePath(made.front()) : QString();
+}
+
+} // namespace
+
+// What another user or program does to a shared folder while the report is printed into it does
+// not lead the document anywhere else: it goes into the file the program made, which replaces the
+// old report only while it is still there under its own name, and a file elsewhere keeps its bytes.
+TEST_F(ReportToFile, AFolderChangedDuringThePrintingLeadsTheDocumentNowhereElse)
+{
+    QTemporaryDir place;
+    const QString elsewhere = place.filePath(QStringLiteral("own.txt"));
+    const QString shared = place.filePath(QStringLiteral("shared"));
+    const QString moved = place.filePath(QStringLiteral("moved"));
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+        // Where the report is found afterwards, and what the user is told.
+        QString report;
+        QString reason;
+    } cases[] = {
+        {"the temporary name swapped for a link to a file elsewhere",
+         [&] {
+             const QString made = temporaryFileIn(shared);
+             ASSERT_TRUE(QFile::remove(made));
+             ASSERT_TRUE(QFile::link(elsewhere, made));
+         },
+         shared + "/report.pdf", "Another program changed the file while it was being written."},
+        {"the folder renamed",
+         [&] { ASSERT_TRUE(QDir().rename(shared, moved)); },
+         moved + "/report.pdf", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(place.path()).mkdir(QStringLiteral("shared")));
+        writeFile(shared + "/report.pdf", "old report");
+        writeFile(elsewhere, "the user's own file");
+        MessageRecorder told;
+        PrinterWithInterruption printer(shared + "/report.pdf", c.meanwhile);
+        EXPECT_EQ(paintReportOn(printer, smallReport()), c.reason.isEmpty());
+        EXPECT_EQ(contents(elsewhere), "the user's own file");
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(told.requests.isEmpty());
+            EXPECT_TRUE(pdfText(c.report).contains("HS-5363"));
+            EXPECT_EQ(filesIn(moved), QStringList({"report.pdf"}));
+        } else {
+            ASSERT_EQ(told.requests.size(), 1);
+            EXPECT_EQ(told.requests.at(0).text, notPrinted(shared + "/report.pdf", c.reason));
+            EXPECT_EQ(contents(c.report), "old report");
+            // What now has the temporary name is not the program's own: it stays.
+            EXPECT_EQ(QFileInfo(temporaryFileIn(shared)).symLinkTarget(), elsewhere);
+        }
+        for (const QString& folder : {shared, moved})
+            QDir(folder).removeRecursively();
+    }
+}
+
+// The document is written through the file the program made, whose name may be longer than the
+// system takes in one path.
+TEST_F(ReportToFile, AFileBeyondTheLongestPathIsPrinted)
+{
+    QTemporaryDir place;
+    QString path = place.path();
+    const QString folder(250, 'f');
+    // Only a remover that walks folder by folder reaches that deep.
+    const auto removeAll = qScopeGuard([&] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), place.filePath(folder)}); });
+    int at = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    while (QFile::encodeName(path).size() <= PATH_MAX) {
+        ASSERT_EQ(::mkdirat(at, QFile::encodeName(folder).constData(), 0700), 0);
+        const int inner = ::openat(at, QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ::close(at);
+        ASSERT_GE(at = inner, 0);
+        path += '/' + folder;
+    }
+    const auto closeFolder = qScopeGuard([at] { ::close(at); });
+    PdfPrinterSource printer(path + "/report.pdf");
+    EXPECT_TRUE(printReport(smallReport(), nullptr));
+    EXPECT_TRUE(messages.requests.isEmpty());
+    QFile report;
+    const int written = ::openat(at, "report.pdf", O_RDONLY | O_CLOEXEC);
+    ASSERT_TRUE(report.open(written, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QByteArray bytes = report.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
 }
 
 // As an export: another user's link in a shared folder is not followed, and the file it leads to
