@@ -1,6 +1,10 @@
 #include "FuzzApplication.h"
 
+#include "FuzzSupport.h"
+
 #include <QApplication>
+
+#include <filesystem>
 
 namespace fuzz {
 
@@ -10,6 +14,14 @@ void ensureApplication()
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a runtime folder: without one in the environment it would make one in the
+    // system's temporary folder and leave it there.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path runtime = scratchFolder() / "runtime";
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        qputenv("XDG_RUNTIME_DIR", runtime.c_str());
+    }
     static int argc = 1;
     static char name[] = "quendrix-fuzz";
     static char* argv[] = {name, nullptr};

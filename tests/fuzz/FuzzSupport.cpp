@@ -16,18 +16,37 @@ void failure(const std::string& what)
     std::abort();
 }
 
+namespace {
+
+// Made on first use, and removed with all it holds when the program ends: as a static object of
+// its own, its removal runs while its name still exists.
+class ScratchFolder
+{
+public:
+    ScratchFolder() : path_(std::filesystem::temp_directory_path() / ("quendrix-fuzz-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace
+
 const std::filesystem::path& scratchFolder()
 {
-    static const std::filesystem::path folder = [] {
-        const auto path = std::filesystem::temp_directory_path() / ("quendrix-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(scratchFolder(), ignored);
-        });
-        return path;
-    }();
-    return folder;
+    static const ScratchFolder folder;
+    return folder.path();
 }
 
 void writeFile(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size)

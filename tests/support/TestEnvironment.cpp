@@ -1,13 +1,30 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+namespace {
+
+const TestEnvironment* current = nullptr;
+
+QTemporaryDir& runtimeFolder()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quendrix-test-runtime-XXXXXX"));
+    return folder;
+}
+
+} // namespace
+
 void prepareTestPaths()
 {
     QStandardPaths::setTestModeEnabled(true);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder().path()));
 }
 
 TestEnvironment::TestEnvironment()
@@ -17,11 +34,21 @@ TestEnvironment::TestEnvironment()
     QCoreApplication::setOrganizationName(QStringLiteral("Holmvak"));
     QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
     installMessageSink(&unexpectedMessage_);
+    current = this;
 }
 
 TestEnvironment::~TestEnvironment()
 {
+    current = nullptr;
     installMessageSink(nullptr);
+}
+
+void TestEnvironment::endCopy(int exitCode)
+{
+    if (current)
+        QDir(current->settingsFolder_.path()).removeRecursively();
+    QDir(runtimeFolder().path()).removeRecursively();
+    std::_Exit(exitCode);
 }
 
 MessageAnswer TestEnvironment::UnexpectedMessage::show(const MessageRequest& request)

@@ -16,6 +16,11 @@ public:
     TestEnvironment(const TestEnvironment&) = delete;
     TestEnvironment& operator=(const TestEnvironment&) = delete;
 
+    // Ends a copy of the test program that a test runs (a death test's child) at once, as the
+    // program it stands for would end, with what the copy's environment made removed first: the
+    // copy never returns to its main, which would remove it.
+    [[noreturn]] static void endCopy(int exitCode);
+
 private:
     // A message box that a test did not expect fails that test and is answered at once.
     class UnexpectedMessage final : public MessageSink
@@ -28,5 +33,8 @@ private:
     UnexpectedMessage unexpectedMessage_;
 };
 
-// Before the application object: per-user paths are the test ones.
+// Before the application object: per-user paths are the test ones, and the runtime folder (the
+// single-instance lock's) is one of the program's own, which the programs it starts inherit and
+// which goes when it ends: without one in the environment, Qt would make one in the system's
+// temporary folder and leave it there.
 void prepareTestPaths();
