@@ -20,10 +20,9 @@ QString statusDescription(QSettings::Status status)
     return QString();
 }
 
-void reportStatus(const QSettings& settings)
+void reportStatus(QSettings::Status status)
 {
-    MsgBox(QString::number(static_cast<int>(settings.status())) + QStringLiteral(" - ")
-           + statusDescription(settings.status()));
+    MsgBox(QString::number(static_cast<int>(status)) + QStringLiteral(" - ") + statusDescription(status));
 }
 
 QString helpKey(const QString& field)
@@ -62,7 +61,7 @@ QString clsApplication::ReadRegistryValue(const QString& application, const QStr
 {
     const QSettings settings(organization, application);
     if (settings.status() != QSettings::NoError) {
-        reportStatus(settings);
+        reportStatus(settings.status());
         return QString();
     }
     const QString path = section + QLatin1Char('/') + key;
@@ -73,12 +72,22 @@ void clsApplication::SaveRegistryValue(const QString& application, const QString
                                        const QString& value)
 {
     QSettings settings(organization, application);
-    if (settings.status() == QSettings::NoError) {
-        settings.setValue(section + QLatin1Char('/') + key, value);
-        settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        reportStatus(settings.status());
+        return;
     }
+    // Qt keeps a change it could not write in its copy of the file, which every later QSettings of
+    // the file in this process shares: it would try the write again and fail at each of them (the
+    // reload after this save among them), or land it later unasked. So a file that takes no write
+    // gets no change.
+    if (!settings.isWritable()) {
+        reportStatus(QSettings::AccessError);
+        return;
+    }
+    settings.setValue(section + QLatin1Char('/') + key, value);
+    settings.sync();
     if (settings.status() != QSettings::NoError)
-        reportStatus(settings);
+        reportStatus(settings.status());
 }
 
 void clsApplication::populateDictionary(const QString& DefaultLanguage, const QString& AlternativeLanguage)

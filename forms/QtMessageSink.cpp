@@ -1,55 +1,41 @@
 #include "forms/QtMessageSink.h"
 
 #include "core/DialogRunner.h"
+#include "forms/BreakableText.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
-#include <QRegularExpression>
-#include <QTextBoundaryFinder>
 
 namespace {
 
-constexpr QChar zeroWidthSpace(0x200B);
-
-// Qt wraps a message only at a space or after a "/": a longer stretch without either (a long
-// name in a path) would widen the box past the screen or be cut off. A zero-width space between
-// its characters lets it wrap anywhere, and the box keeps the width Qt gives a long text.
-QString breakableAnywhere(const QString& text)
+// The zero-width spaces are for the screen alone: what the box copies (its selection with Ctrl+C,
+// the X11 selection the mouse makes, whatever copy Qt offers in a message box) is the text as
+// written, so a path pasted elsewhere names the same file. The clipboard and the selection
+// belong to whoever set them last: a copy that this program does not own is another program's,
+// and is left as it is.
+void keepCopiesAsWritten(QMessageBox& box, const BreakableText& text)
 {
-    static const QRegularExpression longStretch(QStringLiteral("[^\\s/]{41,}"));
-    QString shown;
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch& match : longStretch.globalMatch(text)) {
-        shown.append(QStringView(text).mid(done, match.capturedStart() - done));
-        const QString stretch = match.captured();
-        // Between whole characters only: never between an accent and its letter.
-        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, stretch);
-        for (qsizetype from = 0, to = characters.toNextBoundary(); to > 0; from = to, to = characters.toNextBoundary()) {
-            shown.append(QStringView(stretch).mid(from, to - from));
-            if (to < stretch.size())
-                shown.append(zeroWidthSpace);
-        }
-        done = match.capturedEnd();
-    }
-    return shown.append(QStringView(text).mid(done));
-}
-
-// The zero-width spaces are for the screen alone: a path copied from the box (a selection with
-// Ctrl+C, X11's selection, whatever copy Qt offers in a message box) is the path as it is on the
-// disk. Only while the box is the active window: a copy in another program is not the box's.
-void keepCopiesPlain(QMessageBox& box)
-{
+    if (text.shown() == text.written())
+        return;
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     QClipboard* clipboard = QGuiApplication::clipboard();
-    const auto plain = [&box, clipboard](QClipboard::Mode mode) {
-        if (QApplication::activeWindow() != &box)
+    const auto asWritten = [label, &text, clipboard](QClipboard::Mode mode) {
+        const bool owned = mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
+        if (!owned)
             return;
         const QString copied = clipboard->text(mode);
-        if (copied.contains(zeroWidthSpace))
-            clipboard->setText(QString(copied).remove(zeroWidthSpace), mode);
+        QString written;
+        if (label && label->hasSelectedText() && copied.size() == label->selectedText().size())
+            written = text.writtenPart(label->selectionStart(), copied.size());
+        else if (copied.contains(text.shown()))
+            written = QString(copied).replace(text.shown(), text.written());
+        if (!written.isEmpty() && written != copied)
+            clipboard->setText(written, mode);
     };
-    QObject::connect(clipboard, &QClipboard::dataChanged, &box, [plain] { plain(QClipboard::Clipboard); });
-    QObject::connect(clipboard, &QClipboard::selectionChanged, &box, [plain] { plain(QClipboard::Selection); });
+    QObject::connect(clipboard, &QClipboard::dataChanged, &box, [asWritten] { asWritten(QClipboard::Clipboard); });
+    QObject::connect(clipboard, &QClipboard::selectionChanged, &box, [asWritten] { asWritten(QClipboard::Selection); });
 }
 
 QMessageBox::Icon qtIcon(MessageIcon icon)
@@ -80,10 +66,11 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
 
 MessageAnswer QtMessageSink::show(const MessageRequest& request)
 {
+    const BreakableText text(request.text);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowFlags(fixedDialogFlags());
-    box.setText(breakableAnywhere(request.text));
-    keepCopiesPlain(box);
+    box.setText(text.shown());
+    keepCopiesAsWritten(box, text);
     box.setWindowTitle(request.title.isEmpty() ? QCoreApplication::applicationName() : request.title);
     box.setIcon(qtIcon(request.icon));
     box.setStandardButtons(qtButtons(request.buttons));

@@ -1,4 +1,5 @@
 #include "core/ModuleApplication.h"
+#include "tests/support/FilePermissionsApplied.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <QDir>
@@ -101,6 +102,31 @@ TEST_F(UserSettingsTest, AStoreThatCannotBeReadIsReportedAndGivesAnEmptyLanguage
     }
 }
 
+// The user may read the store but not write it: the choice is refused with one message, and
+// the application keeps the language the store still holds, now and at the next start.
+TEST_F(UserSettingsTest, AReadOnlyStoreRefusesAChoiceOnceAndKeepsItsLanguage)
+{
+    writeStore("[Parameters]\nLanguage=it-IT\n");
+    ASSERT_TRUE(QFile::setPermissions(storePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    FilePermissionsApplied asAUser;
+    ASSERT_FALSE(QFile(storePath()).open(QIODevice::ReadWrite)) << "the store is not read-only for this test";
+    EXPECT_EQ(oApplication().User().language(), "it-IT");
+
+    clsUser german;
+    german.setLanguage("de-DE");
+    oApplication().SaveUserInformation(german);
+    ASSERT_EQ(messages.requests.size(), 1);
+    EXPECT_EQ(messages.requests.front().text, "1 - The settings store could not be read or written.");
+    EXPECT_EQ(oApplication().User().language(), "it-IT");
+    EXPECT_EQ(storedLanguage(), "it-IT") << "no other reader in this process sees the refused choice";
+
+    releaseApplication();
+    EXPECT_EQ(oApplication().User().language(), "it-IT");
+    EXPECT_EQ(messages.requests.size(), 1);
+}
+
+// A folder where the store should be can be neither read nor written: the write and the reload
+// that follows both fail.
 TEST_F(UserSettingsTest, AStoreThatCannotBeWrittenIsReported)
 {
     oApplication();
@@ -108,7 +134,6 @@ TEST_F(UserSettingsTest, AStoreThatCannotBeWrittenIsReported)
     clsUser german;
     german.setLanguage("de-DE");
     oApplication().SaveUserInformation(german);
-    // The write and the reload that follows both fail.
     ASSERT_EQ(messages.requests.size(), 2);
     EXPECT_EQ(messages.requests.at(0).text, "1 - The settings store could not be read or written.");
     EXPECT_EQ(oApplication().User().language(), "");

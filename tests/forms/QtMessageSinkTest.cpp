@@ -1,14 +1,15 @@
 #include "forms/QtMessageSink.h"
 
 #include "core/DialogRunner.h"
+#include "tests/support/VirtualXServer.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
-#include <QTest>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -71,42 +72,25 @@ TEST(QtMessageSink, ALongPathWrapsWithinTheScreen)
 }
 
 // The zero-width spaces that let a long name wrap are for the screen: what the user copies from
-// the box is the message as written, so a path pasted elsewhere names the same file.
-TEST(QtMessageSink, WhatIsCopiedFromTheBoxIsTheTextAsWritten)
+// the box pastes as written, so a path pasted elsewhere names the same file, also one with a
+// zero-width space of its own. And the clipboard and the X11 selection belong to whoever set them
+// last: while the box is up, another program's copy (xclip's) stays as it is, and that program's.
+// Both need a platform whose clipboard has owners (the offscreen one tells none): a program of
+// its own on an X server of the test's own.
+TEST(QtMessageSink, OnX11OnlyTheBoxsOwnCopiesAreChanged)
 {
-    const QString path = "/tmp/" + QString(60, QLatin1Char('n')) + '/' + QString(60, QLatin1Char('m')) + ".csv";
-    MessageRequest request;
-    request.text = "The export file could not be written:\n" + path;
-    const auto selectFrom = [](QLabel& label, const QString& start) {
-        const qsizetype from = label.text().indexOf(start);
-        label.setSelection(static_cast<int>(from), static_cast<int>(label.text().size() - from));
-        label.setFocus();
-        QTest::keyClick(&label, Qt::Key_C, Qt::ControlModifier);
-    };
-    const struct {
-        const char* copy;
-        std::function<void(QLabel&)> gesture;
-        QString copied;
-    } cases[] = {
-        {"the path selected, then Ctrl+C", [&](QLabel& label) { selectFrom(label, QStringLiteral("/tmp/")); }, path},
-        {"everything selected, then Ctrl+C", [&](QLabel& label) { selectFrom(label, QStringLiteral("The export")); },
-         request.text},
-        // As Qt's own copy of the whole box does where it offers one (on Windows).
-        {"the text as the box shows it", [](QLabel& label) { QGuiApplication::clipboard()->setText(label.text()); },
-         request.text},
-    };
-    for (const auto& c : cases) {
-        QGuiApplication::clipboard()->clear();
-        ShownMessageBox look([&](QMessageBox& box) {
-            box.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
-            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            ASSERT_NE(label, nullptr);
-            ASSERT_TRUE(label->text().contains(QChar(0x200B))) << "the long names wrap on the screen";
-            c.gesture(*label);
-        });
-        QtMessageSink sink;
-        sink.show(request);
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied) << c.copy;
-    }
+    VirtualXServer server;
+    if (!server.unavailable.isEmpty())
+        GTEST_SKIP() << server.unavailable.toStdString();
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+        << "xclip is missing (scripts/install-deps.sh installs it)";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), server.display);
+    QProcess copies;
+    copies.setProcessEnvironment(environment);
+    copies.start(QStringLiteral(MESSAGE_BOX_COPIES));
+    ASSERT_TRUE(copies.waitForFinished(60000));
+    EXPECT_EQ(copies.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(copies.exitCode(), 0) << copies.readAllStandardError().toStdString();
 }

@@ -1,6 +1,7 @@
 #include "tests/support/ShellCatalogue.h"
 #include "tests/shell/ScriptedDialogRunner.h"
 #include "tests/shell/UrlRecorder.h"
+#include "tests/support/VirtualXServer.h"
 
 #include "controls/Container.h"
 #include "controls/Link.h"
@@ -99,34 +100,6 @@ TEST(AboutBoxTest, PagesLinksLicenceAndEscape)
         EXPECT_FALSE(about.isVisible());
     }
 }
-
-// An X server of the test's own (Xvfb), on a display number it picks itself; where none can be
-// started, unavailable says why.
-class VirtualXServer
-{
-public:
-    VirtualXServer()
-    {
-        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
-        if (!server_.waitForStarted() || !server_.waitForReadyRead(10000))
-            unavailable = QStringLiteral("no X server (Xvfb) starts here: ") + server_.errorString();
-        else
-            display = QLatin1Char(':') + QString::fromLatin1(server_.readAllStandardOutput().trimmed());
-    }
-    ~VirtualXServer()
-    {
-        server_.terminate();
-        server_.waitForFinished();
-    }
-    VirtualXServer(const VirtualXServer&) = delete;
-    VirtualXServer& operator=(const VirtualXServer&) = delete;
-
-    QString display;
-    QString unavailable;
-
-private:
-    QProcess server_;
-};
 
 // Qt opens a link on X11 with the desktop's opener, the first xdg-open in PATH, and on the
 // tests' offscreen platform with nothing at all. So the links are opened by a program started as

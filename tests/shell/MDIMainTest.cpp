@@ -5,6 +5,7 @@
 #include "controls/PersistentImage.h"
 #include "core/ProgramFolder.h"
 #include "shell/frmMenu.h"
+#include "tests/support/FilePermissionsApplied.h"
 
 #include <QAction>
 #include <QCursor>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QTest>
@@ -302,6 +304,37 @@ TEST_F(MDIMainTest, LanguageMenuListsTheTableAndAClickSavesAndTranslates)
     next.TimerMenu().stop();
     EXPECT_TRUE(next.mnu_tools_language_items()[2]->isChecked());
     EXPECT_EQ(next.menuItem("mnu_file_close")->text(), "&Chiudi");
+}
+
+// A user who may read the settings but not write them (the file made read-only) picks Deutsch
+// under Tools > Language: one message tells it, the windows show the pick for this session, and
+// the application and the next start keep the language the store still holds.
+TEST_F(MDIMainTest, ALanguageThatCannotBeStoredIsToldOnceAndTheStoredOneStays)
+{
+    const QString store = QSettings().fileName();
+    QSettings().setValue("Parameters/Language", "it-IT");
+    ASSERT_TRUE(QFile::setPermissions(store, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const auto writable = qScopeGuard([&] { QFile::setPermissions(store, QFile::ReadOwner | QFile::WriteOwner); });
+    FilePermissionsApplied asAUser;
+    ASSERT_FALSE(QFile(store).open(QIODevice::ReadWrite)) << "the store is not read-only for this test";
+    releaseApplication(); // the program starts anew, with the stored language
+
+    MDIMain italian;
+    italian.TimerMenu().stop();
+    ASSERT_TRUE(italian.mnu_tools_language_items()[2]->isChecked());
+    ASSERT_EQ(italian.mnu_tools_language_items()[0]->text(), "Deutsch");
+    italian.mnu_tools_language_items()[0]->trigger();
+    ASSERT_EQ(messages.requests.size(), 1);
+    EXPECT_EQ(messages.requests.front().text, "1 - The settings store could not be read or written.");
+    EXPECT_EQ(italian.menuItem("mnu_file_close")->text(), QStringLiteral("Schl&ie\u00dfen"));
+    EXPECT_EQ(oApplication().User().language(), "it-IT");
+    EXPECT_EQ(QSettings().value("Parameters/Language").toString(), "it-IT");
+
+    releaseApplication();
+    MDIMain next;
+    next.TimerMenu().stop();
+    EXPECT_TRUE(next.mnu_tools_language_items()[2]->isChecked());
+    EXPECT_EQ(messages.requests.size(), 1);
 }
 
 TEST_F(MDIMainTest, LanguageMatchingNoRowChecksNothing)
