@@ -6,7 +6,11 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include <functional>
 #include <vector>
@@ -37,6 +41,33 @@ protected:
     static QMdiSubWindow& frameOf(SelectionWindowBase& window)
     {
         return *qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    }
+
+    // A double click on the middle of the window's title bar maximises it.
+    static void doubleClickTitleBar(QMdiSubWindow& frame)
+    {
+        QStyleOptionTitleBar title;
+        title.initFrom(&frame);
+        const int height = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, &frame);
+        const QPoint middle(frame.width() / 2, height / 2);
+        QMouseEvent hover(QEvent::MouseMove, middle, frame.mapToGlobal(middle), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &hover);
+        QTest::mouseDClick(&frame, Qt::LeftButton, {}, middle);
+        QCoreApplication::processEvents();
+    }
+
+    // The restore button among the buttons a maximised window puts at the right of the menu bar.
+    void clickRestoreButton()
+    {
+        QWidget* buttons = main->menuBar()->cornerWidget(Qt::TopRightCorner);
+        ASSERT_NE(buttons, nullptr);
+        QStyleOptionComplex options;
+        options.initFrom(buttons);
+        options.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+        const QRect restore =
+            buttons->style()->subControlRect(QStyle::CC_MdiControls, &options, QStyle::SC_MdiNormalButton, buttons);
+        QTest::mouseClick(buttons, Qt::LeftButton, {}, restore.center());
+        QCoreApplication::processEvents();
     }
 
     // The part of the conditions pane its caption bar and scroll bars leave uncovered.
@@ -203,6 +234,51 @@ TEST_F(ArrangedWindowsTest, TheKeyboardBringsEachFieldItReachesIntoView)
                                                                                  << field->Name().toStdString();
         }
         EXPECT_GT(reached, 2) << window.Key().toStdString();
+        closeWindow(window);
+    }
+}
+
+TEST_F(ArrangedWindowsTest, ArrangingMaximisingAndRestoringLeaveTheKeyboardInItsField)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(MDIMain&)> apply;
+    } arrangements[] = {
+        {"tile vertical", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_TileVertical"))->trigger(); }},
+        {"tile horizontal", [](MDIMain& main) { main.toolbarButton(QStringLiteral("tilehorizontal"))->trigger(); }},
+        {"cascade", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_Cascade"))->trigger(); }},
+    };
+    // A value field and a list field of each window: the field after it in the tab order is
+    // where the keyboard went.
+    const struct
+    {
+        qint32 kind;
+        const char* field;
+    } fields[] = {
+        {SelectionWindow::Standard, "txtTED"},
+        {SelectionWindow::Standard, "lstRefrigerants"},
+        {SelectionWindow::Inverter, "txtSC"},
+        {SelectionWindow::Inverter, "lstRefrigerants"},
+    };
+    for (const auto& field : fields) {
+        SelectionWindowBase& window = openSelectionWindow(field.kind);
+        QMdiSubWindow& frame = frameOf(window);
+        clickInto(window, field.field);
+        const std::string context = window.Key().toStdString() + ", " + field.field;
+        ASSERT_TRUE(frame.isMaximized()) << context;
+        ASSERT_EQ(QApplication::focusWidget(), textBox(window, field.field)) << context;
+        for (const auto& arrangement : arrangements) {
+            arrangement.apply(*main);
+            QCoreApplication::processEvents();
+            expectKeyboardOn(textBox(window, field.field), context + ", " + arrangement.name);
+            doubleClickTitleBar(frame);
+            ASSERT_TRUE(frame.isMaximized()) << context;
+            expectKeyboardOn(textBox(window, field.field), context + ", maximised after " + arrangement.name);
+        }
+        clickRestoreButton();
+        ASSERT_FALSE(frame.isMaximized()) << context;
+        expectKeyboardOn(textBox(window, field.field), context + ", restored");
         closeWindow(window);
     }
 }
