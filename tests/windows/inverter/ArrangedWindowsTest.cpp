@@ -43,13 +43,19 @@ protected:
         return *qobject_cast<QMdiSubWindow*>(window.parentWidget());
     }
 
-    // A double click on the middle of the window's title bar maximises it.
-    static void doubleClickTitleBar(QMdiSubWindow& frame)
+    static int titleBarHeight(QMdiSubWindow& frame)
     {
         QStyleOptionTitleBar title;
         title.initFrom(&frame);
-        const int height = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, &frame);
-        const QPoint middle(frame.width() / 2, height / 2);
+        return frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, &frame);
+    }
+
+    static QPoint titleBarMiddle(QMdiSubWindow& frame) { return {frame.width() / 2, titleBarHeight(frame) / 2}; }
+
+    // A double click on the middle of the window's title bar maximises it.
+    static void doubleClickTitleBar(QMdiSubWindow& frame)
+    {
+        const QPoint middle = titleBarMiddle(frame);
         QMouseEvent hover(QEvent::MouseMove, middle, frame.mapToGlobal(middle), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&frame, &hover);
         QTest::mouseDClick(&frame, Qt::LeftButton, {}, middle);
@@ -190,6 +196,34 @@ TEST_F(ArrangedWindowsTest, EveryArrangementLeavesEachWindowItsConditionsAndAPar
         for (SelectionWindowBase* window : windows)
             closeWindow(*window);
     }
+}
+
+TEST_F(ArrangedWindowsTest, ACascadeInAShortMainWindowShowsEveryTitleBar)
+{
+    // Shorter and narrower than any window needs: each is made smaller, and its panes scroll.
+    main->resize(420, 320);
+    std::vector<SelectionWindowBase*> windows;
+    for (int i = 0; i < 4; ++i)
+        windows.push_back(&openArranged(i));
+    main->menuItem(QStringLiteral("mnu_Window_Cascade"))->trigger();
+    QCoreApplication::processEvents();
+    QWidget& area = *main->mdiArea()->viewport();
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const std::string context = "window " + std::to_string(i + 1);
+        QMdiSubWindow& frame = frameOf(*windows[i]);
+        const int step = titleBarHeight(frame) * static_cast<int>(i);
+        EXPECT_EQ(frame.pos(), QPoint(step, step)) << context;
+        // Nothing in front covers the middle of its title bar.
+        EXPECT_EQ(area.childAt(frame.geometry().topLeft() + titleBarMiddle(frame)), &frame) << context;
+        expectUsable(*windows[i], context);
+    }
+    // A click there brings the window at the back to the front.
+    QMdiSubWindow& back = frameOf(*windows.front());
+    QTest::mouseClick(&back, Qt::LeftButton, {}, titleBarMiddle(back));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), &back);
+    for (SelectionWindowBase* window : windows)
+        closeWindow(*window);
 }
 
 TEST_F(ArrangedWindowsTest, AWindowOfAnySizeKeepsEveryFieldWithinReach)
