@@ -52,7 +52,8 @@ protected:
 
     static QPoint titleBarMiddle(QMdiSubWindow& frame) { return {frame.width() / 2, titleBarHeight(frame) / 2}; }
 
-    // A double click on the middle of the window's title bar maximises it.
+    // A double click on the middle of the window's title bar maximises it. The window takes a
+    // press for its title bar's once the pointer has come over it, as a user's pointer does.
     static void doubleClickTitleBar(QMdiSubWindow& frame)
     {
         const QPoint middle = titleBarMiddle(frame);
