@@ -3,6 +3,7 @@
 #include "core/DialogRunner.h"
 #include "core/FaultMessage.h"
 #include "core/ModuleApplication.h"
+#include "shell/FocusKeepingSubWindow.h"
 #include "shell/ImageList16.h"
 #include "shell/SelectionWindow.h"
 #include "shell/WindowArrangement.h"
@@ -68,8 +69,11 @@ void MDIMain::OpenSelectionWindow(qint32 kind)
     tabStrip_->setTabData(tab, key);
     window->setKey(key);
     window->setDescription(description);
-    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+    // In the area before it takes the window, so that the window finds the area it is in.
+    auto* sub = new FocusKeepingSubWindow(mdiArea_->viewport());
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWidget(window);
+    mdiArea_->addSubWindow(sub);
     sub->setProperty(keyProperty, key);
     sub->showMaximized();
     OpenForms();

@@ -8,11 +8,13 @@ QList<QRect> cascade(const QRect& area, int count, const QSize& needed, int step
 {
     const int stride = std::max(step, 1);
     const int offsets = std::max(count - 1, 0) * stride;
-    // Two-thirds of the room, less where the steps of every window would not fit, but never
-    // less than what a window needs (nor more than the room).
+    // Two-thirds of the room or what a window needs, less where the steps of every window would
+    // not fit. A window is made smaller than it needs (its panes scroll) rather than hide the
+    // title bars behind it, but not below half the room: the steps that would take start again
+    // from the corner.
     const auto side = [offsets](int room, int wanted) {
         const int preferred = std::min(room, std::max(room * 2 / 3, wanted));
-        return std::max(std::min(preferred, room - offsets), std::min(wanted, room));
+        return std::max(std::min(preferred, room - offsets), std::min(wanted, room / 2));
     };
     const QSize size(side(area.width(), needed.width()), side(area.height(), needed.height()));
     const int steps = std::min(area.width() - size.width(), area.height() - size.height()) / stride + 1;

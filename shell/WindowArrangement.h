@@ -10,9 +10,10 @@
 namespace WindowArrangement {
 
 // One behind the other, each a step further right and down than the one behind it, so that
-// every title bar shows. Each window takes two-thirds of the area, less where the steps of all
-// would not fit, but never less than the size it needs to be worked in (nor more than the area);
-// when the steps would carry a window beyond the area they start again from its corner.
+// every title bar shows. Each window takes two-thirds of the area, or the size it needs to be
+// worked in without scrolling (never more than the area), less where the steps of all would not
+// fit: down to the lesser of what it needs and half the area. When the steps would carry a
+// window beyond the area they start again from its corner.
 QList<QRect> cascade(const QRect& area, int count, const QSize& needed, int step);
 
 // Side by side (horizontal: one above the other, else one beside the other), sharing the area

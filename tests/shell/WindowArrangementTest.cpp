@@ -24,6 +24,11 @@ TEST(WindowArrangement, ACascadeGivesEachWindowTwoThirdsOrWhatItNeedsAndShowsEve
         // Less than two-thirds, so that the steps of every window fit, but what a window needs.
         {"a small area with many windows", QRect(0, 0, 300, 300), 6, {100, 150}, {300 - 5 * 24, 180}},
         {"an area offset in its parent", QRect(10, 20, 1500, 900), 2, {}, {1000, 600}},
+        // Less than a window needs, so that every title bar shows a step below the one behind:
+        // a short main window, or a large font scale.
+        {"windows needing all but a strip of the area", Area, 4, {600, 850}, {1000, 900 - 3 * 24}},
+        {"windows needing more than a short area", QRect(0, 0, 420, 205), 3, {563, 477}, {420 - 2 * 24, 205 - 2 * 24}},
+        {"windows needing more than the area", Area, 2, {1600, 1000}, {1500 - 24, 900 - 24}},
     };
     for (const auto& c : cases) {
         const QList<QRect> places = WindowArrangement::cascade(c.area, c.count, c.needed, 24);
@@ -38,16 +43,17 @@ TEST(WindowArrangement, ACascadeGivesEachWindowTwoThirdsOrWhatItNeedsAndShowsEve
 
 TEST(WindowArrangement, ACascadeThatCannotStepFurtherStartsAgainFromTheCorner)
 {
-    // Each window needs all but 50 pixels of the height: two steps fit, the third starts over.
-    const QList<QRect> places = WindowArrangement::cascade(Area, 4, {600, 850}, 24);
-    const int offsets[] = {0, 24, 48, 0};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(places[i], QRect(QPoint(offsets[i], offsets[i]), QSize(1000, 850))) << i;
-        EXPECT_TRUE(Area.contains(places[i])) << i;
+    // Windows that need more than the area are made no smaller than half of it: five steps fit
+    // in a short area, the sixth window starts over.
+    const QRect area(0, 0, 420, 205);
+    const QList<QRect> places = WindowArrangement::cascade(area, 6, {563, 477}, 24);
+    const int offsets[] = {0, 24, 48, 72, 96, 0};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(places[i], QRect(QPoint(offsets[i], offsets[i]), QSize(420 - 5 * 24, 205 / 2))) << i;
+        EXPECT_TRUE(area.contains(places[i])) << i;
     }
-    // A window that needs more than the area gets the area, all of them the same.
-    for (const QRect& place : WindowArrangement::cascade(Area, 2, {1600, 1000}, 24))
-        EXPECT_EQ(place, Area);
+    // One window that needs more than the area gets the area.
+    EXPECT_EQ(WindowArrangement::cascade(Area, 1, {1600, 1000}, 24), QList<QRect>{Area});
 }
 
 TEST(WindowArrangement, TilesShareTheAreaToThePixel)

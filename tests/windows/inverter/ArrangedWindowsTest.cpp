@@ -6,7 +6,11 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include <functional>
 #include <vector>
@@ -37,6 +41,40 @@ protected:
     static QMdiSubWindow& frameOf(SelectionWindowBase& window)
     {
         return *qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    }
+
+    static int titleBarHeight(QMdiSubWindow& frame)
+    {
+        QStyleOptionTitleBar title;
+        title.initFrom(&frame);
+        return frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, &frame);
+    }
+
+    static QPoint titleBarMiddle(QMdiSubWindow& frame) { return {frame.width() / 2, titleBarHeight(frame) / 2}; }
+
+    // A double click on the middle of the window's title bar maximises it. The window takes a
+    // press for its title bar's once the pointer has come over it, as a user's pointer does.
+    static void doubleClickTitleBar(QMdiSubWindow& frame)
+    {
+        const QPoint middle = titleBarMiddle(frame);
+        QMouseEvent hover(QEvent::MouseMove, middle, frame.mapToGlobal(middle), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &hover);
+        QTest::mouseDClick(&frame, Qt::LeftButton, {}, middle);
+        QCoreApplication::processEvents();
+    }
+
+    // The restore button among the buttons a maximised window puts at the right of the menu bar.
+    void clickRestoreButton()
+    {
+        QWidget* buttons = main->menuBar()->cornerWidget(Qt::TopRightCorner);
+        ASSERT_NE(buttons, nullptr);
+        QStyleOptionComplex options;
+        options.initFrom(buttons);
+        options.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+        const QRect restore =
+            buttons->style()->subControlRect(QStyle::CC_MdiControls, &options, QStyle::SC_MdiNormalButton, buttons);
+        QTest::mouseClick(buttons, Qt::LeftButton, {}, restore.center());
+        QCoreApplication::processEvents();
     }
 
     // The part of the conditions pane its caption bar and scroll bars leave uncovered.
@@ -161,6 +199,34 @@ TEST_F(ArrangedWindowsTest, EveryArrangementLeavesEachWindowItsConditionsAndAPar
     }
 }
 
+TEST_F(ArrangedWindowsTest, ACascadeInAShortMainWindowShowsEveryTitleBar)
+{
+    // Shorter and narrower than any window needs: each is made smaller, and its panes scroll.
+    main->resize(420, 320);
+    std::vector<SelectionWindowBase*> windows;
+    for (int i = 0; i < 4; ++i)
+        windows.push_back(&openArranged(i));
+    main->menuItem(QStringLiteral("mnu_Window_Cascade"))->trigger();
+    QCoreApplication::processEvents();
+    QWidget& area = *main->mdiArea()->viewport();
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const std::string context = "window " + std::to_string(i + 1);
+        QMdiSubWindow& frame = frameOf(*windows[i]);
+        const int step = titleBarHeight(frame) * static_cast<int>(i);
+        EXPECT_EQ(frame.pos(), QPoint(step, step)) << context;
+        // Nothing in front covers the middle of its title bar.
+        EXPECT_EQ(area.childAt(frame.geometry().topLeft() + titleBarMiddle(frame)), &frame) << context;
+        expectUsable(*windows[i], context);
+    }
+    // A click there brings the window at the back to the front.
+    QMdiSubWindow& back = frameOf(*windows.front());
+    QTest::mouseClick(&back, Qt::LeftButton, {}, titleBarMiddle(back));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), &back);
+    for (SelectionWindowBase* window : windows)
+        closeWindow(*window);
+}
+
 TEST_F(ArrangedWindowsTest, AWindowOfAnySizeKeepsEveryFieldWithinReach)
 {
     for (int i = 0; i < 2; ++i) {
@@ -203,6 +269,51 @@ TEST_F(ArrangedWindowsTest, TheKeyboardBringsEachFieldItReachesIntoView)
                                                                                  << field->Name().toStdString();
         }
         EXPECT_GT(reached, 2) << window.Key().toStdString();
+        closeWindow(window);
+    }
+}
+
+TEST_F(ArrangedWindowsTest, ArrangingMaximisingAndRestoringLeaveTheKeyboardInItsField)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(MDIMain&)> apply;
+    } arrangements[] = {
+        {"tile vertical", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_TileVertical"))->trigger(); }},
+        {"tile horizontal", [](MDIMain& main) { main.toolbarButton(QStringLiteral("tilehorizontal"))->trigger(); }},
+        {"cascade", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_Cascade"))->trigger(); }},
+    };
+    // A value field and a list field of each window: the field after it in the tab order is
+    // where the keyboard went.
+    const struct
+    {
+        qint32 kind;
+        const char* field;
+    } fields[] = {
+        {SelectionWindow::Standard, "txtTED"},
+        {SelectionWindow::Standard, "lstRefrigerants"},
+        {SelectionWindow::Inverter, "txtSC"},
+        {SelectionWindow::Inverter, "lstRefrigerants"},
+    };
+    for (const auto& field : fields) {
+        SelectionWindowBase& window = openSelectionWindow(field.kind);
+        QMdiSubWindow& frame = frameOf(window);
+        clickInto(window, field.field);
+        const std::string context = window.Key().toStdString() + ", " + field.field;
+        ASSERT_TRUE(frame.isMaximized()) << context;
+        ASSERT_EQ(QApplication::focusWidget(), textBox(window, field.field)) << context;
+        for (const auto& arrangement : arrangements) {
+            arrangement.apply(*main);
+            QCoreApplication::processEvents();
+            expectKeyboardOn(textBox(window, field.field), context + ", " + arrangement.name);
+            doubleClickTitleBar(frame);
+            ASSERT_TRUE(frame.isMaximized()) << context;
+            expectKeyboardOn(textBox(window, field.field), context + ", maximised after " + arrangement.name);
+        }
+        clickRestoreButton();
+        ASSERT_FALSE(frame.isMaximized()) << context;
+        expectKeyboardOn(textBox(window, field.field), context + ", restored");
         closeWindow(window);
     }
 }
