@@ -2,9 +2,9 @@
 
 #include "windows/common/export/WriteFailureReason.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -112,7 +112,7 @@ qint64 FileReplacement::size() const
 
 QByteArray FileReplacement::read(qint64 offset, qint64 count) const
 {
-    QByteArray bytes(count, Qt::Uninitialized);
+    QByteArray bytes(std::max<qint64>(count, 0), Qt::Uninitialized);
     qint64 done = 0;
     while (descriptor_ >= 0 && offset >= 0 && done < count) {
         const ssize_t got = ::pread(descriptor_, bytes.data() + done, static_cast<size_t>(count - done), offset + done);
