@@ -17,6 +17,13 @@
 
 namespace {
 
+// A way the user arranges the windows, through the main window's menu or toolbar.
+struct Arrangement
+{
+    const char* name;
+    std::function<void(MDIMain&)> apply;
+};
+
 // The selection windows as a user arranges them with the Window menu: one to four of them,
 // standard (R407C, its mean temperatures beside the dew points, the help pane open) and inverter
 // (with results), in every arrangement and one after the other.
@@ -157,11 +164,7 @@ protected:
 
 TEST_F(ArrangedWindowsTest, EveryArrangementLeavesEachWindowItsConditionsAndAPartOfItsResults)
 {
-    const struct
-    {
-        const char* name;
-        std::function<void(MDIMain&)> apply;
-    } arrangements[] = {
+    const Arrangement arrangements[] = {
         {"cascade", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_Cascade"))->trigger(); }},
         {"tile horizontal", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_TileHorizontal"))->trigger(); }},
         {"arrange icons", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_ArrangeIcons"))->trigger(); }},
@@ -275,11 +278,7 @@ TEST_F(ArrangedWindowsTest, TheKeyboardBringsEachFieldItReachesIntoView)
 
 TEST_F(ArrangedWindowsTest, ArrangingMaximisingAndRestoringLeaveTheKeyboardInItsField)
 {
-    const struct
-    {
-        const char* name;
-        std::function<void(MDIMain&)> apply;
-    } arrangements[] = {
+    const Arrangement arrangements[] = {
         {"tile vertical", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_TileVertical"))->trigger(); }},
         {"tile horizontal", [](MDIMain& main) { main.toolbarButton(QStringLiteral("tilehorizontal"))->trigger(); }},
         {"cascade", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_Cascade"))->trigger(); }},
