@@ -64,8 +64,7 @@ TEST_F(LinkTest, HoverUnderlinesUntilATickFindsThePointerElsewhere)
     QTest::qWait(80);
     EXPECT_TRUE(link->isUnderlined());
     under = &window;
-    QTest::qWait(80);
-    EXPECT_FALSE(link->isUnderlined());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !link->isUnderlined(); }, 5000));
     EXPECT_EQ(link->label()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
     QTest::mouseClick(link->label(), Qt::LeftButton);

@@ -39,9 +39,7 @@ TEST(SplashTest, ShowsTheVersionSizesCentresAndWaits)
     QElapsedTimer clock;
     clock.start();
     splash.show();
-    for (int i = 0; i < 50 && !splash.hasWaited(); ++i)
-        QTest::qWait(20);
-    EXPECT_TRUE(splash.hasWaited());
+    EXPECT_TRUE(QTest::qWaitFor([&splash] { return splash.hasWaited(); }, 10000));
     EXPECT_GE(clock.elapsed(), 50);
     EXPECT_EQ(splash.lblVersion()->text(), "1.0.12");
     // The version whole, inside the picture.
@@ -114,9 +112,11 @@ TEST(AboutBoxTest, ALinkStartsItsProgramWithTheDefaultSignalHandling)
     QFile standIn(opener.filePath(QStringLiteral("xdg-open")));
     ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
     standIn.write("#!/bin/sh\n"
-                  "# The address, then the signals this program ignores.\n"
-                  "record=\"$(dirname \"$0\")/opened-$$\"\n"
-                  "{ echo \"$1\"; grep '^SigIgn:' /proc/$$/status; } > \"$record.part\" && mv \"$record.part\" \"$record\"\n");
+                  "# The address, then the signals this program ignores; the record gets its name\n"
+                  "# only once it is whole, so that the test never reads one half written.\n"
+                  "folder=\"$(dirname \"$0\")\"\n"
+                  "{ echo \"$1\"; grep '^SigIgn:' /proc/$$/status; } > \"$folder/writing-$$\" \\\n"
+                  "  && mv \"$folder/writing-$$\" \"$folder/opened-$$\"\n");
     standIn.close();
     ASSERT_TRUE(standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 

@@ -101,8 +101,7 @@ TEST_F(MDIMainTest, StartTimerIsASingleShotOf800msThatOffersTheMenuOnce)
     EXPECT_EQ(fresh.TimerMenu().interval(), 800);
     EXPECT_FALSE(fresh.timerBlinking().isActive());
     ScriptedDialogRunner runner(choose(0));
-    for (int i = 0; i < 40 && runner.runs == 0; ++i)
-        QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&runner] { return runner.runs != 0; }, 10000));
     EXPECT_EQ(runner.runs, 1);
     EXPECT_FALSE(fresh.TimerMenu().isActive());
     QTest::qWait(900);

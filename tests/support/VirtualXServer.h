@@ -11,10 +11,14 @@ public:
     VirtualXServer()
     {
         server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
-        if (!server_.waitForStarted() || !server_.waitForReadyRead(10000))
+        // The server writes its display's number and a line end once it takes clients.
+        bool ready = server_.waitForStarted();
+        while (ready && !server_.canReadLine())
+            ready = server_.waitForReadyRead(10000);
+        if (!ready)
             unavailable = QStringLiteral("no X server (Xvfb) starts here: ") + server_.errorString();
         else
-            display = QLatin1Char(':') + QString::fromLatin1(server_.readAllStandardOutput().trimmed());
+            display = QLatin1Char(':') + QString::fromLatin1(server_.readLine().trimmed());
     }
     ~VirtualXServer()
     {
