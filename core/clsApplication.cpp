@@ -5,6 +5,7 @@
 #include "core/Recordset.h"
 
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -23,6 +24,16 @@ QString statusDescription(QSettings::Status status)
 void reportStatus(QSettings::Status status)
 {
     MsgBox(QString::number(static_cast<int>(status)) + QStringLiteral(" - ") + statusDescription(status));
+}
+
+// Qt writes the store as a new file beside the old one (and takes a lock file there), so a
+// store whose file opens for writing still takes no write in a folder that takes no new file.
+bool takesWrites(const QSettings& settings)
+{
+    if (!settings.isWritable())
+        return false;
+    QTemporaryFile probe(settings.fileName());
+    return probe.open();
 }
 
 QString helpKey(const QString& field)
@@ -80,7 +91,7 @@ void clsApplication::SaveRegistryValue(const QString& application, const QString
     // the file in this process shares: it would try the write again and fail at each of them (the
     // reload after this save among them), or land it later unasked. So a file that takes no write
     // gets no change.
-    if (!settings.isWritable()) {
+    if (!takesWrites(settings)) {
         reportStatus(QSettings::AccessError);
         return;
     }

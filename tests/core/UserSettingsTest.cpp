@@ -102,27 +102,47 @@ TEST_F(UserSettingsTest, AStoreThatCannotBeReadIsReportedAndGivesAnEmptyLanguage
     }
 }
 
-// The user may read the store but not write it: the choice is refused with one message, and
-// the application keeps the language the store still holds, now and at the next start.
-TEST_F(UserSettingsTest, AReadOnlyStoreRefusesAChoiceOnceAndKeepsItsLanguage)
+// The user may read the store but not write it: the file itself is read-only, or its folder
+// takes no new file (Qt writes the store as a new file beside the old one). The choice is
+// refused with one message, and the application keeps the language the store still holds, now
+// and at the next start.
+TEST_F(UserSettingsTest, AStoreThatTakesNoWriteRefusesAChoiceOnceAndKeepsItsLanguage)
 {
-    writeStore("[Parameters]\nLanguage=it-IT\n");
-    ASSERT_TRUE(QFile::setPermissions(storePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    FilePermissionsApplied asAUser;
-    ASSERT_FALSE(QFile(storePath()).open(QIODevice::ReadWrite)) << "the store is not read-only for this test";
-    EXPECT_EQ(oApplication().User().language(), "it-IT");
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions folderOpen = readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const struct { const char* what; QFile::Permissions file; QFile::Permissions folder; } cases[] = {
+        {"a read-only file", readOnly, folderOpen | QFile::WriteOwner},
+        {"a folder that takes no new file", readOnly | QFile::WriteOwner, folderOpen},
+    };
+    for (const auto& c : cases) {
+        writeStore("[Parameters]\nLanguage=it-IT\n");
+        const QString folder = QFileInfo(storePath()).path();
+        ASSERT_TRUE(QFile::setPermissions(storePath(), c.file)) << c.what;
+        ASSERT_TRUE(QFile::setPermissions(folder, c.folder)) << c.what;
+        {
+            FilePermissionsApplied asAUser;
+            ASSERT_TRUE(asAUser.applied()) << c.what;
+            EXPECT_EQ(oApplication().User().language(), "it-IT") << c.what;
 
-    clsUser german;
-    german.setLanguage("de-DE");
-    oApplication().SaveUserInformation(german);
-    ASSERT_EQ(messages.requests.size(), 1);
-    EXPECT_EQ(messages.requests.front().text, "1 - The settings store could not be read or written.");
-    EXPECT_EQ(oApplication().User().language(), "it-IT");
-    EXPECT_EQ(storedLanguage(), "it-IT") << "no other reader in this process sees the refused choice";
+            clsUser german;
+            german.setLanguage("de-DE");
+            oApplication().SaveUserInformation(german);
+            ASSERT_EQ(messages.requests.size(), 1) << c.what;
+            EXPECT_EQ(messages.requests.front().text, "1 - The settings store could not be read or written.") << c.what;
+            EXPECT_EQ(oApplication().User().language(), "it-IT") << c.what;
+            EXPECT_EQ(storedLanguage(), "it-IT") << c.what << ": no other reader in this process sees the refused choice";
 
-    releaseApplication();
-    EXPECT_EQ(oApplication().User().language(), "it-IT");
-    EXPECT_EQ(messages.requests.size(), 1);
+            releaseApplication();
+            EXPECT_EQ(oApplication().User().language(), "it-IT") << c.what;
+            EXPECT_EQ(messages.requests.size(), 1) << c.what;
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"Quendrix.conf"})) << c.what;
+        ASSERT_TRUE(QFile::setPermissions(folder, folderOpen | QFile::WriteOwner)) << c.what;
+        ASSERT_TRUE(QFile::setPermissions(storePath(), readOnly | QFile::WriteOwner)) << c.what;
+        releaseApplication();
+        removeStore();
+        messages.requests.clear();
+    }
 }
 
 // A folder where the store should be can be neither read nor written: the write and the reload
