@@ -106,7 +106,7 @@ protected:
         const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_FALSE(lines.isEmpty());
         const QStringList header = lines.at(0).split(';');
-        ASSERT_EQ(header.mid(0, 3), QStringList({"\"Refrigerant\"", "\"Serie\"", "\"Model\""}));
+        ASSERT_EQ(header.mid(0, 3), QStringList({"Refrigerant", "Serie", "Model"}));
         ASSERT_EQ(header.size(), list.columnCount() + 2);
         std::vector<QTreeWidgetItem*> exported;
         for (QTreeWidgetItem* item : compressorRows(list))
@@ -121,7 +121,7 @@ protected:
             for (int column = 1; column < list.columnCount(); ++column) {
                 // A key a spreadsheet would read as a formula ("@fla") is written as text.
                 const QString key = list.headerItem()->data(column, ResultsListRole::Key).toString();
-                EXPECT_EQ(header.at(column + 2), '"' + keptAsSpreadsheetText(key) + '"');
+                EXPECT_EQ(header.at(column + 2), keptAsSpreadsheetText(key));
                 QString cell = exported[r]->text(column).trimmed();
                 cell.remove(userThousandSeparator());
                 const std::optional<double> shown = textToNumber(cell);

@@ -206,7 +206,7 @@ protected:
         }
 
         EXPECT_EQ(german.csv, withDecimalCommas(c.csv)) << context;
-        EXPECT_TRUE(german.csv.startsWith(QStringLiteral("\"Refrigerant\";\"Serie\";\"Model\";"))) << context;
+        EXPECT_TRUE(german.csv.startsWith(QStringLiteral("Refrigerant;Serie;Model;"))) << context;
         EXPECT_TRUE(german.csv.contains(QLatin1Char(','))) << context;
         EXPECT_EQ(german.polynomialsCsv, withDecimalCommas(c.polynomialsCsv)) << context;
         EXPECT_TRUE(german.polynomialsCsv.contains(QLatin1Char(','))) << context;

@@ -230,7 +230,7 @@ TEST_F(ReportAndExportTest, ExportsAndCopyReadTheList)
     QFile csv(folder.filePath(QStringLiteral("list.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("\"Refrigerant\";\"Serie\";\"Model\";")));
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("Refrigerant;Serie;Model;")));
     EXPECT_EQ(lines.size(), static_cast<int>(compressors.size()) + 1);
     const clsCompressor* first = window->Selection->Item(compressors.at(0)->data(0, ResultsListRole::Key).toString());
     EXPECT_TRUE(lines.at(1).startsWith(

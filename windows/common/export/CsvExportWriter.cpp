@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QString Separator = QStringLiteral(";");
@@ -15,6 +17,15 @@ QString quoted(QString text)
 {
     text.replace('"', QStringLiteral("\"\""));
     return '"' + text + '"';
+}
+
+// A field name stands as it is; only one that would end its column or its line early is quoted.
+QString csvName(const ExportField& field)
+{
+    const QString name = keptAsSpreadsheetText(field.name);
+    static const QString breaking = QStringLiteral(";\"\r\n");
+    const bool breaks = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return breaking.contains(c); });
+    return breaks ? quoted(name) : name;
 }
 
 QString csvValue(const ExportField& field, const QVariant& value)
@@ -31,7 +42,7 @@ QByteArray CsvExportWriter::write(const ExportTable& table)
     const std::vector<ExportField>& fields = table.fields();
     QStringList names;
     for (const ExportField& field : fields)
-        names.append(quoted(keptAsSpreadsheetText(field.name)));
+        names.append(csvName(field));
     QString text = names.join(Separator) + LineEnd;
     for (const QVariantList& record : table.records()) {
         QStringList values;

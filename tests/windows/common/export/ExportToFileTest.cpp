@@ -94,7 +94,7 @@ TEST_F(ExportToFile, WritesTheChosenFormatUnderTheCompletedName)
 
     ScriptedFileChooser chooser(ChosenFile{folder.filePath(QString::fromUtf8("Kälte.CSV")), 2});
     ASSERT_TRUE(exportToChosenFile(sampleResults(), nullptr));
-    EXPECT_TRUE(contents(folder.filePath(QString::fromUtf8("Kälte.CSV"))).startsWith("\"Refrigerant\";\"Serie\";\"Model\";\"Q0\";"));
+    EXPECT_TRUE(contents(folder.filePath(QString::fromUtf8("Kälte.CSV"))).startsWith("Refrigerant;Serie;Model;Q0;"));
 }
 
 TEST_F(ExportToFile, ACancelWritesAndShowsNothing)
@@ -125,7 +125,7 @@ TEST_F(ExportToFile, ACompletedNameThatExistsIsAskedAboutOnce)
     MessageRecorder yes(MessageAnswer::Yes);
     EXPECT_TRUE(exportToChosenFile(sampleResults(), nullptr));
     EXPECT_EQ(yes.requests.size(), 1);
-    EXPECT_TRUE(contents(completed).startsWith("\"Refrigerant\";"));
+    EXPECT_TRUE(contents(completed).startsWith("Refrigerant;"));
 
     // A name chosen with its extension is asked about the same way.
     ScriptedFileChooser withExtension(ChosenFile{completed, 2});
@@ -146,7 +146,7 @@ TEST_F(ExportToFile, AnExistingFileOfTheTypedNameIsNeitherAskedAboutNorTouched)
         EXPECT_TRUE(none.requests.isEmpty());
     }
     EXPECT_EQ(contents(folder.filePath("null")), "old");
-    EXPECT_TRUE(contents(folder.filePath("null.csv")).startsWith("\"Refrigerant\";"));
+    EXPECT_TRUE(contents(folder.filePath("null.csv")).startsWith("Refrigerant;"));
 
     // Once "null.csv" exists too, the one question is about it.
     MessageRecorder no(MessageAnswer::No);
@@ -422,7 +422,7 @@ TEST_F(ExportToFile, AnotherUsersLinkInASharedFolderIsNotFollowed)
             told.append(request.text);
         EXPECT_EQ(written, c.followed);
         if (c.followed) {
-            EXPECT_TRUE(contents(target).startsWith("\"Refrigerant\";"));
+            EXPECT_TRUE(contents(target).startsWith("Refrigerant;"));
             // The question names the file replaced; a link to its folder leaves its name as chosen.
             const QString asked = linksFolder ? chosen : target;
             const QString question = asked + "\n\nThis file already exists. Do you want to replace it?";

@@ -80,12 +80,13 @@ TEST(CsvExport, PolynomialsGolden)
 TEST(CsvExport, NothingToExportGivesTheHeaderLineAlone)
 {
     const ExportSample sample;
-    // A key that a spreadsheet would read as a formula is kept as text, as in the records.
-    const QByteArray resultsHeader = "\"Refrigerant\";\"Serie\";\"Model\";\"Q0\";\"Q0Btu\";\"ikw/ton\";\"'@fla\"\r\n";
+    // The names as they are, but a key that a spreadsheet would read as a formula, which is kept
+    // as text, as in the records.
+    const QByteArray resultsHeader = "Refrigerant;Serie;Model;Q0;Q0Btu;ikw/ton;'@fla\r\n";
     EXPECT_EQ(CsvExportWriter::write(ExportTable::results(sample.columns, {})), resultsHeader);
     EXPECT_EQ(CsvExportWriter::write(ExportTable::results(sample.columns, sample.only({0, 3}))), resultsHeader);
     EXPECT_EQ(CsvExportWriter::write(ExportTable::polynomials(sample.only({0, 3, 4}), sample.lookup())),
-              "\"Refrigerant\";\"Serie\";\"Model\";\"Type\";\"C1\";\"C2\";\"C3\";\"C4\";\"C5\";\"C6\";\"C7\";\"C8\";\"C9\";\"C10\"\r\n");
+              "Refrigerant;Serie;Model;Type;C1;C2;C3;C4;C5;C6;C7;C8;C9;C10\r\n");
 }
 
 // Whatever a catalogue's names hold, each stays one value in its own column, as it is:
@@ -110,14 +111,15 @@ TEST(Exports, CatalogueTextsStayTheirOwnValue)
         {u"\0X"s, "\"\0X\""s, u"\uFFFDX"},
         {u"A\x0b\xfffe\xd800Z", "\"A\x0b\xef\xbf\xbe?Z\"", u"A\uFFFD\uFFFD\uFFFDZ"},
     };
-    // Names that are no XML names, and one that breaks a CSV header unless quoted.
-    const std::vector<ListedColumn> columns{{"q\"k;x", "caption"}, {QString::fromUtf16(u"k\x01"), "caption"}};
+    // Names that are no XML names, and ones that break a CSV header unless quoted.
+    const std::vector<ListedColumn> columns{
+        {"q\"k;x", "caption"}, {QString::fromUtf16(u"k\x01"), "caption"}, {"a\r\nb", "caption"}};
     for (const auto& c : cases) {
         const QString model = QString::fromStdU16String(c.model);
-        const std::vector<ListedRow> rows{{"k", {"R134A", "HS", model}, "ledgreen", {"-5.2", "x"}, false}};
+        const std::vector<ListedRow> rows{{"k", {"R134A", "HS", model}, "ledgreen", {"-5.2", "x", "1"}, false}};
         const ExportTable table = ExportTable::results(columns, rows);
-        EXPECT_EQ(CsvExportWriter::write(table), "\"Refrigerant\";\"Serie\";\"Model\";\"q\"\"k;x\";\"k\x01\"\r\n"
-                                                 "\"R134A\";\"HS\";" + QByteArray::fromStdString(c.csv) + ";-5.2;\r\n")
+        EXPECT_EQ(CsvExportWriter::write(table), "Refrigerant;Serie;Model;\"q\"\"k;x\";k\x01;\"a\r\nb\"\r\n"
+                                                 "\"R134A\";\"HS\";" + QByteArray::fromStdString(c.csv) + ";-5.2;;1\r\n")
             << model.toStdString();
         const ReadBack back = readBack(RowsetXmlWriter::write(table));
         ASSERT_TRUE(back.wellFormed) << model.toStdString();
