@@ -1,8 +1,11 @@
 #include "core/CatalogueAccount.h"
+#include "core/ModuleApplication.h"
 #include "core/clsDatabase.h"
 #include "model/CatalogueError.h"
+#include "model/clsMessages.h"
 #include "model/clsCompressor.h"
 #include "model/clsProjectConditions.h"
+#include "tests/model/classes/SeparatorGuard.h"
 #include "tests/support/TestCatalogue.h"
 
 #include <QFile>
@@ -57,6 +60,35 @@ TEST(SampleCatalogue, EveryCompressorLoads)
         }
     }
     EXPECT_GT(loaded, 0);
+}
+
+// The calculation puts its values into a message's text itself (a limit after the text, in
+// brackets): a text that held a value of its own would tell it twice.
+TEST(SampleCatalogue, AMessageTellsItsValueOnce)
+{
+    ASSERT_TRUE(connectCatalogue());
+    Recordset placeholders = oDatabase().Execute(QStringLiteral(
+        "SELECT fLanguageID || ' ' || fVariableName AS fKey FROM tDictionary "
+        "WHERE fVariableName LIKE 'messages.%' AND fText LIKE '%{%' ORDER BY 1"));
+    QStringList told;
+    for (; !placeholders.isEOF(); placeholders.MoveNext())
+        told << placeholders.value("fKey").toString();
+    EXPECT_EQ(told, QStringList());
+
+    const struct { const char* language; const char* text; } cases[] = {
+        {"en-EN", "Liquid subcooling out of range: maximum in K (44.2)"},
+        {"it-IT", "Sottoraffreddamento del liquido fuori campo: massimo in K (44.2)"},
+        {"de-DE", "Flüssigkeitsunterkühlung außerhalb des Bereichs: Höchstwert in K (44.2)"},
+    };
+    const SeparatorGuard point('.');
+    for (const auto& c : cases) {
+        oApplication().populateDictionary("en-EN", c.language);
+        clsMessages errors;
+        errors.add("messages.message12", "messages.message12 ({0})", {Variant(44.2)});
+        EXPECT_EQ(errors.Item(1).Description(), QString::fromUtf8(c.text)) << c.language;
+    }
+    releaseApplication();
+    releaseDatabase();
 }
 
 } // namespace
