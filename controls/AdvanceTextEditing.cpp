@@ -1,11 +1,11 @@
 #include "controls/AdvanceText.h"
 
 #include "controls/FieldNumber.h"
+#include "controls/FocusMove.h"
 #include "controls/KeyCodes.h"
 #include "core/MessageSink.h"
 #include "core/Numbers.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -15,12 +15,6 @@
 namespace {
 
 const QString OnlyNumericMessage = QStringLiteral("Error. Only Numeric value");
-
-// A focus change that the user made inside the application (not a window switch or a pop-up).
-bool isFocusMove(const QFocusEvent* event)
-{
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
 
 } // namespace
 
@@ -99,12 +93,17 @@ bool AdvanceText::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         // The text box handles the focus first (on Tab it selects everything), then the field.
-        static_cast<QObject*>(txt_)->event(event);
-        if (isFocusMove(static_cast<QFocusEvent*>(event))) {
+        // A change that is no move reaches the text box as a window switch, which keeps its
+        // selection: Qt's text box would drop it when the menu bar takes the keyboard.
+        if (isFocusMove(*static_cast<QFocusEvent*>(event))) {
+            static_cast<QObject*>(txt_)->event(event);
             if (event->type() == QEvent::FocusIn)
                 handleFocusIn();
             else
                 handleFocusOut();
+        } else {
+            QFocusEvent windowSwitch(event->type(), Qt::ActiveWindowFocusReason);
+            static_cast<QObject*>(txt_)->event(&windowSwitch);
         }
         return true;
     }

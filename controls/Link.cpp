@@ -1,8 +1,9 @@
 #include "controls/Link.h"
 
+#include "controls/FocusMove.h"
+
 #include <QApplication>
 #include <QCursor>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr quint32 LinkBlue = 0xFF0000;
-
-bool isFocusMove(const QFocusEvent* event)
-{
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
 
 } // namespace
 
@@ -149,14 +145,14 @@ bool Link::eventFilter(QObject* watched, QEvent* event)
 void Link::focusInEvent(QFocusEvent* event)
 {
     ControlBase::focusInEvent(event);
-    if (isFocusMove(event))
+    if (isFocusMove(*event))
         setUnderlined(true);
 }
 
 void Link::focusOutEvent(QFocusEvent* event)
 {
     ControlBase::focusOutEvent(event);
-    if (isFocusMove(event))
+    if (isFocusMove(*event))
         setUnderlined(false);
 }
 

@@ -1,6 +1,7 @@
 #include "controls/ctlBtn.h"
 
-#include <QFocusEvent>
+#include "controls/FocusMove.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -20,11 +21,6 @@ QFont labelFont()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     return font;
-}
-
-bool isFocusMove(const QFocusEvent* event)
-{
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
 }
 
 bool isEnter(const QKeyEvent* event)
@@ -169,7 +165,7 @@ void ctlBtn::showEvent(QShowEvent* event)
 void ctlBtn::focusInEvent(QFocusEvent* event)
 {
     ControlBase::focusInEvent(event);
-    if (!isFocusMove(event))
+    if (!isFocusMove(*event))
         return;
     focusFrameShown_ = true;
     shownBorderColor_ = 0;
@@ -179,7 +175,7 @@ void ctlBtn::focusInEvent(QFocusEvent* event)
 void ctlBtn::focusOutEvent(QFocusEvent* event)
 {
     ControlBase::focusOutEvent(event);
-    if (!isFocusMove(event))
+    if (!isFocusMove(*event))
         return;
     focusFrameShown_ = false;
     shownBorderColor_ = borderColor_;

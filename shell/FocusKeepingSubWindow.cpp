@@ -1,9 +1,24 @@
 #include "shell/FocusKeepingSubWindow.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScopedValueRollback>
 
-FocusKeepingSubWindow::FocusKeepingSubWindow(QWidget* parent) : QMdiSubWindow(parent) {}
+FocusKeepingSubWindow::FocusKeepingSubWindow(QWidget* parent) : QMdiSubWindow(parent)
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+}
+
+void FocusKeepingSubWindow::followFocus(QWidget* now)
+{
+    // A pop-up, a dialog or another program holding the keyboard meanwhile changes nothing: the
+    // keyboard comes back to where it was.
+    if (!now || now->window() != window())
+        return;
+    // Qt gives the focus on a click to the nearest widget under the pointer that takes one, up
+    // to the frame: while the keyboard is in this window, the frame takes none.
+    setFocusPolicy(widget() && widget()->isAncestorOf(now) ? Qt::NoFocus : Qt::StrongFocus);
+}
 
 void FocusKeepingSubWindow::changeEvent(QEvent* event)
 {

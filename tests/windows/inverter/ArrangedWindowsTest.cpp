@@ -1,14 +1,17 @@
 #include "tests/windows/inverter/KeyboardRunFixture.h"
 
 #include "controls/Container.h"
+#include "core/Numbers.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 
@@ -68,6 +71,61 @@ protected:
         QApplication::sendEvent(&frame, &hover);
         QTest::mouseDClick(&frame, Qt::LeftButton, {}, middle);
         QCoreApplication::processEvents();
+    }
+
+    // A click where the pointer has come over the window's frame first, as a user's does.
+    static void clickFrame(QMdiSubWindow& frame, QPoint at)
+    {
+        QMouseEvent hover(QEvent::MouseMove, at, frame.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &hover);
+        QTest::mouseClick(&frame, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+
+    // The middle of a button of the window's title bar, laid out as the window lays it out.
+    static QPoint titleBarButton(QMdiSubWindow& frame, QStyle::SubControl button)
+    {
+        QStyleOptionTitleBar title;
+        title.initFrom(&frame);
+        title.subControls = QStyle::SC_All;
+        title.titleBarFlags = frame.windowFlags();
+        title.titleBarState = frame.windowState();
+        const int border = frame.style()->styleHint(QStyle::SH_TitleBar_NoBorder, &title, &frame) ? 0 : 4;
+        title.rect = QRect(border, border, frame.width() - 2 * border, titleBarHeight(frame) - border);
+        return frame.style()->subControlRect(QStyle::CC_TitleBar, &title, button, &frame).center();
+    }
+
+    // A menu of the menu bar opened by a click on its title, and an entry of it clicked once the
+    // menu is open (with what its opening set off done), as a user's pointer gets there.
+    void chooseByMouse(const char* menu, const char* item)
+    {
+        QMenuBar& bar = *main->menuBar();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(main->menuItem(QString::fromLatin1(menu))).center());
+        QCoreApplication::processEvents();
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(open, nullptr) << menu;
+        const QPoint entry = open->actionGeometry(main->menuItem(QString::fromLatin1(item))).center();
+        QMouseEvent hover(QEvent::MouseMove, entry, open->mapToGlobal(entry), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(open, &hover);
+        QTest::mouseClick(open, Qt::LeftButton, {}, entry);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << item;
+    }
+
+    // A menu of the menu bar opened with Alt and its letter, then the arrow keys down to an entry
+    // and Enter.
+    void chooseByKeyboard(Qt::Key letter, const char* item)
+    {
+        press(letter, Qt::AltModifier);
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(open, nullptr) << item;
+        QAction* wanted = main->menuItem(QString::fromLatin1(item));
+        for (int i = 0; i < open->actions().size() && open->activeAction() != wanted; ++i)
+            press(Qt::Key_Down);
+        ASSERT_EQ(open->activeAction(), wanted) << item;
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << item;
     }
 
     // The restore button among the buttons a maximised window puts at the right of the menu bar.
@@ -316,3 +374,84 @@ TEST_F(ArrangedWindowsTest, ArrangingMaximisingAndRestoringLeaveTheKeyboardInIts
         closeWindow(window);
     }
 }
+
+// The moves of a user that do not leave the window: a click on its own frame, its maximise
+// button, the Window menu by mouse and by keyboard, a menu opened with Alt and closed again, the
+// pane's scroll bar. The field keeps the keyboard with its caret where the user typed, hears of
+// no focus change (no value committed, no text selected), and the next key goes on with the value.
+TEST_F(ArrangedWindowsTest, MovesInsideTheWindowLeaveTheCaretWhereTheUserTyped)
+{
+    const struct
+    {
+        const char* name;
+        bool fromMaximised; // else from a window of its own size, its title bar and scroll bar shown
+        std::function<void(QMdiSubWindow&)> apply;
+    } moves[] = {
+        {"a click on the title bar", false, [](QMdiSubWindow& frame) { clickFrame(frame, titleBarMiddle(frame)); }},
+        {"a click on the maximise button", false,
+         [](QMdiSubWindow& frame) {
+             clickFrame(frame, titleBarButton(frame, QStyle::SC_TitleBarMaxButton));
+             EXPECT_TRUE(frame.isMaximized());
+         }},
+        {"a double click on the title bar", false,
+         [](QMdiSubWindow& frame) {
+             doubleClickTitleBar(frame);
+             EXPECT_TRUE(frame.isMaximized());
+         }},
+        {"a click on the pane's scroll bar", false,
+         [](QMdiSubWindow& frame) {
+             QScrollBar& bar = *qobject_cast<SelectionWindowBase*>(frame.widget())->frame1Scrollbar();
+             ASSERT_TRUE(bar.isVisible());
+             const int before = bar.value();
+             QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2, bar.height() - bar.width() / 2));
+             EXPECT_GT(bar.value(), before);
+         }},
+        {"Window > Cascade by mouse", true, [this](QMdiSubWindow&) { chooseByMouse("mnuWindow", "mnu_Window_Cascade"); }},
+        {"Window > Tile Vertical by mouse", false,
+         [this](QMdiSubWindow&) { chooseByMouse("mnuWindow", "mnu_Window_TileVertical"); }},
+        {"Window > Tile Horizontal by keyboard", true,
+         [this](QMdiSubWindow&) { chooseByKeyboard(Qt::Key_W, "mnu_Window_TileHorizontal"); }},
+        {"Alt+T, Escape, Escape", false,
+         [this](QMdiSubWindow&) {
+             press(Qt::Key_T, Qt::AltModifier);
+             EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+             press(Qt::Key_Escape);
+             press(Qt::Key_Escape);
+             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+         }},
+    };
+    const QString typed = numberToText(7.5);
+    for (const auto& move : moves) {
+        SelectionWindowBase& window = openSelectionWindow(SelectionWindow::Standard);
+        QMdiSubWindow& frame = frameOf(window);
+        if (!move.fromMaximised) {
+            frame.showNormal();
+            frame.resize(420, 300);
+        }
+        QCoreApplication::processEvents();
+        clickInto(window, "txtTED");
+        QLineEdit& box = *textBox(window, "txtTED");
+        ASSERT_EQ(QApplication::focusWidget(), &box) << move.name;
+        press(Qt::Key_Home);
+        press(Qt::Key_End, Qt::ShiftModifier);
+        for (const QChar c : typed)
+            QTest::keyClick(main->windowHandle(), c.toLatin1());
+        ASSERT_EQ(box.text(), typed) << move.name;
+        QSignalSpy entered(window.field("txtTED"), &AdvanceText::TextGotFocus);
+        QSignalSpy left(window.field("txtTED"), &AdvanceText::TextLostFocus);
+
+        move.apply(frame);
+        QCoreApplication::processEvents();
+
+        expectKeyboardOn(&box, move.name);
+        EXPECT_EQ(box.text(), typed) << move.name << ": the value was committed";
+        EXPECT_EQ(box.cursorPosition(), typed.size()) << move.name;
+        EXPECT_FALSE(box.hasSelectedText()) << move.name;
+        EXPECT_EQ(entered.count(), 0) << move.name;
+        EXPECT_EQ(left.count(), 0) << move.name;
+        QTest::keyClick(main->windowHandle(), '9');
+        EXPECT_EQ(box.text(), typed + '9') << move.name;
+        closeWindow(window);
+    }
+}
+
