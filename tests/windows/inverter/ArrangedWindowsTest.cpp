@@ -455,3 +455,35 @@ TEST_F(ArrangedWindowsTest, MovesInsideTheWindowLeaveTheCaretWhereTheUserTyped)
     }
 }
 
+// Tiles too short for a pane: after each arrangement, maximise and restore, the field that has
+// the keyboard, low in its pane, is in sight, so that the next keys go where the user sees them.
+TEST_F(ArrangedWindowsTest, AnArrangementShowsTheFieldThatHasTheKeyboard)
+{
+    main->resize(900, 560);
+    std::vector<SelectionWindowBase*> windows;
+    for (int i = 0; i < 3; ++i)
+        windows.push_back(&openSelectionWindow(SelectionWindow::Standard));
+    SelectionWindowBase& front = *windows.back();
+    AdvanceText* lowest = nullptr;
+    for (AdvanceText* field : front.inputFields())
+        if (field->isVisibleTo(&front) && (!lowest || field->Top() > lowest->Top()))
+            lowest = field;
+    ASSERT_NE(lowest, nullptr);
+    QTest::mouseClick(lowest->textBox(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), lowest->textBox());
+    const Arrangement arrangements[] = {
+        {"tile horizontal", [](MDIMain& main) { main.toolbarButton(QStringLiteral("tilehorizontal"))->trigger(); }},
+        {"maximise", [&front](MDIMain&) { frameOf(front).showMaximized(); }},
+        {"tile horizontal from maximised", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_TileHorizontal"))->trigger(); }},
+        {"cascade", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_Cascade"))->trigger(); }},
+        {"tile vertical", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_TileVertical"))->trigger(); }},
+    };
+    for (const auto& arrangement : arrangements) {
+        arrangement.apply(*main);
+        QCoreApplication::processEvents();
+        expectKeyboardOn(lowest->textBox(), arrangement.name);
+        EXPECT_TRUE(visiblePart(front).contains(textRect(front, *lowest))) << arrangement.name << ", " << lowest->Name().toStdString();
+    }
+    for (SelectionWindowBase* window : windows)
+        closeWindow(*window);
+}

@@ -7,6 +7,7 @@
 #include "windows/common/base/PaneLayout.h"
 #include "core/Twips.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -112,6 +113,10 @@ void SelectionWindowBase::Frame1_Resize()
         moveWidget(*frame1SideScrollbar_, placement.sideBar);
     frame1SideScrollbar_->setVisible(placement.sideBarShown);
     frame1SideScrollbar_Change(frame1SideScrollbar_->value());
+    // However the window was arranged, maximised or restored, the user sees the field the next
+    // key goes into.
+    if (QWidget* focus = QApplication::focusWidget(); focus && picInput_->isAncestorOf(focus))
+        scrollIntoView(*focus);
 }
 
 void SelectionWindowBase::scrollIntoView(const QWidget& control)
