@@ -62,22 +62,26 @@ protected:
 
     static QPoint titleBarMiddle(QMdiSubWindow& frame) { return {frame.width() / 2, titleBarHeight(frame) / 2}; }
 
-    // A double click on the middle of the window's title bar maximises it. The window takes a
-    // press for its title bar's once the pointer has come over it, as a user's pointer does.
+    // The pointer comes over a widget before it presses there, as a user's does: the window takes
+    // a press for its title bar's (or a button's) once the pointer has come over it.
+    static void hover(QWidget& widget, QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &move);
+    }
+
+    // A double click on the middle of the window's title bar maximises it.
     static void doubleClickTitleBar(QMdiSubWindow& frame)
     {
         const QPoint middle = titleBarMiddle(frame);
-        QMouseEvent hover(QEvent::MouseMove, middle, frame.mapToGlobal(middle), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&frame, &hover);
+        hover(frame, middle);
         QTest::mouseDClick(&frame, Qt::LeftButton, {}, middle);
         QCoreApplication::processEvents();
     }
 
-    // A click where the pointer has come over the window's frame first, as a user's does.
     static void clickFrame(QMdiSubWindow& frame, QPoint at)
     {
-        QMouseEvent hover(QEvent::MouseMove, at, frame.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&frame, &hover);
+        hover(frame, at);
         QTest::mouseClick(&frame, Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
     }
@@ -105,8 +109,7 @@ protected:
         auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(open, nullptr) << menu;
         const QPoint entry = open->actionGeometry(main->menuItem(QString::fromLatin1(item))).center();
-        QMouseEvent hover(QEvent::MouseMove, entry, open->mapToGlobal(entry), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(open, &hover);
+        hover(*open, entry);
         QTest::mouseClick(open, Qt::LeftButton, {}, entry);
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << item;
