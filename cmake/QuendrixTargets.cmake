@@ -73,7 +73,9 @@ function(quendrix_test_under_locale name locale)
 endfunction()
 
 # What every ctest test runs with: headless, the source, program and fixtures folders, the
-# program folder as working folder, and a time limit so that a hanging test fails. With LOCALE
+# program folder as working folder, and a time limit so that a hanging test fails. Only a hang
+# reaches the limit: the largest program takes three minutes beside the others, and more than
+# twice that on a machine busy with a build. With LOCALE
 # the test runs as a user of that locale starts the program.
 # quendrix_test_properties(<name> [LOCALE <locale>])
 function(quendrix_test_properties name)
@@ -85,7 +87,7 @@ function(quendrix_test_properties name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${environment}"
     WORKING_DIRECTORY ${QUENDRIX_PROGRAM_DIR}
-    TIMEOUT 300)
+    TIMEOUT 1200)
 endfunction()
 
 # One benchmark executable per folder of bench/: every .cpp in it.
