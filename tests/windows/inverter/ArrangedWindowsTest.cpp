@@ -79,6 +79,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // A click on the window's frame: its title bar or one of its buttons.
     static void clickFrame(QMdiSubWindow& frame, QPoint at)
     {
         hover(frame, at);
@@ -476,7 +477,11 @@ TEST_F(ArrangedWindowsTest, AnArrangementShowsTheFieldThatHasTheKeyboard)
     ASSERT_EQ(QApplication::focusWidget(), lowest->textBox());
     const Arrangement arrangements[] = {
         {"tile horizontal", [](MDIMain& main) { main.toolbarButton(QStringLiteral("tilehorizontal"))->trigger(); }},
-        {"maximise", [&front](MDIMain&) { frameOf(front).showMaximized(); }},
+        {"maximise",
+         [&front](MDIMain&) {
+             doubleClickTitleBar(frameOf(front));
+             EXPECT_TRUE(frameOf(front).isMaximized());
+         }},
         {"tile horizontal from maximised", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_TileHorizontal"))->trigger(); }},
         {"cascade", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_Cascade"))->trigger(); }},
         {"tile vertical", [](MDIMain& main) { main.menuItem(QStringLiteral("mnu_Window_TileVertical"))->trigger(); }},
