@@ -13,11 +13,10 @@
 
 namespace {
 
-// The pass limits bound a search that would otherwise run until the user aborts; they
-// must not decide outcomes. The capacity search's step shrinks with its distance from
-// the target, so a target a few hundredths of a kW above Q0 takes several hundred passes.
-constexpr int capacitySearchPassLimit = 5000;
-constexpr int approachSearchPassLimit = 500;
+// The pass limit bounds a search that would otherwise run until the user aborts; it must
+// not decide outcomes. The damped steps shrink with the distance from the target, so
+// searches of the sample catalogue that converge take up to several hundred passes.
+constexpr int searchPassLimit = 5000;
 
 const QString message26 = QStringLiteral("messages.message26");
 
@@ -77,7 +76,7 @@ void clsSelections::Eco_Q0(clsCompressor& ccps, clsRefprop& oRefprop)
         double delta = 20;
         v.set("EcoOK", 0.0);
 
-        PassCount passes(capacitySearchPassLimit);
+        PassCount passes(searchPassLimit);
         while (std::abs(delta) > 0.05) {
             passes.next();
             v.set("meco", number("meco") * (x * diff / 10 + 1));
@@ -153,7 +152,7 @@ void clsSelections::Eco_Automatic(clsCompressor& ccps, clsRefprop& oRefprop)
             setMeco([&] { return number("meco") * (checked::divide(d, number("Eco")) - 1); });
             attempt([&] { v.set("EcoOK", 0.0); });
 
-            PassCount passes(approachSearchPassLimit);
+            PassCount passes(searchPassLimit);
             while (std::abs(delta) > 0.01) {
                 passes.next();
                 setMeco([&] { return number("meco") * (x * delta / 10 + 1); });
@@ -183,7 +182,7 @@ void clsSelections::Eco_Automatic(clsCompressor& ccps, clsRefprop& oRefprop)
         attempt([&] { v.set("EcoOK", 0.0); });
         attempt([&] { v.set("EcoModel", QStringLiteral("Tank")); });
         setMeco([&] { return 5 * number("meco"); });
-        PassCount passes(approachSearchPassLimit);
+        PassCount passes(searchPassLimit);
         while (std::abs(delta) > 0.01) {
             if (AbortSelection())
                 return;

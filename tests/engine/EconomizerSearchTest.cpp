@@ -134,7 +134,7 @@ TEST_F(EconomizerSearch, CapacityOutcomes)
 }
 
 // The limits only bound a search that would run on forever: 5,000 passes for the capacity
-// search, 500 for the approach search, each after its two starting evaluations.
+// search and the approach search alike, each after its two starting evaluations.
 TEST_F(EconomizerSearch, PassLimitsBoundSearchesThatNeverConverge)
 {
     prepare(12, 10, 0); // no evaporator flow: the capacity search cannot move
@@ -145,9 +145,12 @@ TEST_F(EconomizerSearch, PassLimitsBoundSearchesThatNeverConverge)
 
     flows.clear();
     compressor.Messages().Error().Clear();
-    prepare(5, 10, 1000); // the approach stays at 20 K, the flow never falls below 1
+    // The approach jumps between 4 and 6 K at the flow 100: the flow settles there, the step
+    // factor halves away, and the approach never comes within 0.01 K of 5 K.
+    prepare(5, 10, 1000);
+    t31 = [](double meco) { return meco > 100 ? 14.0 : 16.0; };
     selections.Eco_Automatic(compressor, unused);
-    EXPECT_EQ(flows.size(), 2u + 500u);
+    EXPECT_EQ(flows.size(), 2u + 5000u);
     EXPECT_EQ(model(), "Impossible");
     EXPECT_EQ(messages26(), 1);
 }

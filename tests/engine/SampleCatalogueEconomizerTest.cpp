@@ -4,18 +4,19 @@
 
 namespace {
 
-// Capacity targets of the program's sample catalogue where the economizer's outcome
-// hangs on the last digits or on how long the search may take.
+// Economizer targets of the program's sample catalogue where the outcome hangs on the last
+// digits or on how long the search may take.
 class SampleCatalogueEconomizer : public EngineCatalogue
 {
 protected:
     SampleCatalogueEconomizer() : EngineCatalogue(Catalogue::Sample) {}
 
     const clsCompressor& select(const char* refrigerant, const char* serie, const char* model, double ted, double tcd,
-                                double eco)
+                                double eco, int ecoMode = 2)
     {
         auto c = conditions(ted, tcd);
-        c->setEcoCalculateMode(2);
+        c->setOilCoolingCalculateMode(1);
+        c->setEcoCalculateMode(ecoMode);
         c->setEco(eco);
         selections.Selection(c, serie, model, refrigerant);
         EXPECT_EQ(selections.Count(), 1);
@@ -46,6 +47,16 @@ TEST_F(SampleCatalogueEconomizer, TargetsJustAboveQ0AreReached)
         EXPECT_EQ(c.Variables().Item("EcoModel")->value().toText(), "Tank") << what;
         EXPECT_NEAR(value(c, "Q0") + value(c, "Qeco"), k.eco, 0.05) << what;
     }
+}
+
+// The approach search of this point converges to the plate model in over 700 passes; a
+// pass limit must not turn it into "impossible".
+TEST_F(SampleCatalogueEconomizer, ALongApproachSearchEndsWithThePlateModel)
+{
+    const clsCompressor& c = select("R507", "PQM-B", "B110", 0, 35, 2, 1);
+    EXPECT_FALSE(names(c.Messages().Error()).contains("messages.message26"));
+    EXPECT_EQ(c.Variables().Item("EcoModel")->value().toText(), "Piastra");
+    EXPECT_NEAR(value(c, "meco"), 85.52, 0.01);
 }
 
 // The largest capacity the economizer can give is reckoned with the saturated liquid at
