@@ -55,10 +55,12 @@ clsUser& clsApplication::User()
     return *user_;
 }
 
-void clsApplication::SaveUserInformation(const clsUser& User)
+bool clsApplication::SaveUserInformation(const clsUser& User)
 {
-    SaveRegistryValue(QStringLiteral("Quendrix"), QStringLiteral("Parameters"), QStringLiteral("Language"), User.language());
+    const bool stored = SaveRegistryValue(QStringLiteral("Quendrix"), QStringLiteral("Parameters"),
+                                          QStringLiteral("Language"), User.language());
     LoadUserInformation();
+    return stored;
 }
 
 void clsApplication::LoadUserInformation()
@@ -79,13 +81,13 @@ QString clsApplication::ReadRegistryValue(const QString& application, const QStr
     return settings.contains(path) ? settings.value(path).toString() : defaultValue;
 }
 
-void clsApplication::SaveRegistryValue(const QString& application, const QString& section, const QString& key,
+bool clsApplication::SaveRegistryValue(const QString& application, const QString& section, const QString& key,
                                        const QString& value)
 {
     QSettings settings(organization, application);
     if (settings.status() != QSettings::NoError) {
         reportStatus(settings.status());
-        return;
+        return false;
     }
     // Qt keeps a change it could not write in its copy of the file, which every later QSettings of
     // the file in this process shares: it would try the write again and fail at each of them (the
@@ -93,12 +95,15 @@ void clsApplication::SaveRegistryValue(const QString& application, const QString
     // gets no change.
     if (!takesWrites(settings)) {
         reportStatus(QSettings::AccessError);
-        return;
+        return false;
     }
     settings.setValue(section + QLatin1Char('/') + key, value);
     settings.sync();
-    if (settings.status() != QSettings::NoError)
+    if (settings.status() != QSettings::NoError) {
         reportStatus(settings.status());
+        return false;
+    }
+    return true;
 }
 
 void clsApplication::populateDictionary(const QString& DefaultLanguage, const QString& AlternativeLanguage)

@@ -17,8 +17,9 @@ public:
     clsApplication();
 
     // Stores the language of User, then reads the application's own user record back,
-    // so that User() holds what the store holds.
-    void SaveUserInformation(const clsUser& User);
+    // so that User() holds what the store holds. False when the store refused the value
+    // (the user has been told).
+    bool SaveUserInformation(const clsUser& User);
 
     clsUser& User();
 
@@ -42,7 +43,7 @@ private:
     void loadTexts(TextTable table, const QString& language, bool isDefault);
     clsDictionaryEntry* entryFor(const QString& key);
 
-    static void SaveRegistryValue(const QString& application, const QString& section, const QString& key,
+    static bool SaveRegistryValue(const QString& application, const QString& section, const QString& key,
                                   const QString& value);
     static QString ReadRegistryValue(const QString& application, const QString& section, const QString& key,
                                      const QString& defaultValue);

@@ -10,11 +10,21 @@
 #include "shell/QtTranslations.h"
 #include "shell/SelectionWindow.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 
 #include <algorithm>
+
+namespace {
+
+bool isLanguage(const QAction& item, const QString& language)
+{
+    return item.data().toString().trimmed().toLower() == language.trimmed().toLower();
+}
+
+} // namespace
 
 void MDIMain::populateDictionary(const QString& language)
 {
@@ -104,7 +114,6 @@ void MDIMain::fitGroupByCaption()
 void MDIMain::populateLanguages()
 {
     Recordset rows = oDatabase().Execute(QStringLiteral("Select * from tLanguages order by fLanguage"));
-    const QString userLanguage = oApplication().User().language().trimmed().toLower();
     for (int index = 1; !rows.isEOF(); ++index, rows.MoveNext()) {
         if (index > languageItems_.size()) {
             auto* item = new QAction(this);
@@ -115,10 +124,9 @@ void MDIMain::populateLanguages()
             connect(item, &QAction::triggered, this, [this, index] { mnu_tools_language_items_Click(index); });
         }
         QAction* item = languageItems_[index - 1];
-        const QString language = rows.value(QStringLiteral("fLanguage")).toString();
         item->setText(rows.value(QStringLiteral("fDescription")).toString());
-        item->setData(language);
-        item->setChecked(language.trimmed().toLower() == userLanguage);
+        item->setData(rows.value(QStringLiteral("fLanguage")).toString());
+        item->setChecked(isLanguage(*item, oApplication().User().language()));
     }
 }
 
@@ -126,19 +134,22 @@ void MDIMain::mnu_tools_language_items_Click(int index)
 {
     if (index < 1 || index > languageItems_.size())
         return;
-    for (QAction* item : languageItems_)
-        item->setChecked(false);
-    QAction* clicked = languageItems_[index - 1];
-    clicked->setChecked(true);
+    const QAction* clicked = languageItems_[index - 1];
     const QString language = clicked->data().toString();
+    // A choice the settings store refuses changes nothing: the menu, the texts and the dates
+    // stay in the language the store holds, as they will be at the next start.
+    clsUser user = oApplication().User();
+    user.setLanguage(language);
+    const bool stored = oApplication().SaveUserInformation(user);
+    for (QAction* item : languageItems_)
+        item->setChecked(stored ? item == clicked : isLanguage(*item, oApplication().User().language()));
+    if (!stored)
+        return;
     try {
         populateDictionary(language);
     } catch (const DatabaseException& e) {
         MsgBox(e.description());
     }
-    clsUser user = oApplication().User();
-    user.setLanguage(language);
-    oApplication().SaveUserInformation(user);
     Traduci();
     for (SelectionWindow* window : selectionWindows())
         runTellingFaults([window] { window->Traduci(); });

@@ -59,7 +59,7 @@ TEST_F(UserSettingsTest, ASavedLanguageIsStoredAndReadBack)
     for (const char* language : {"cn-CN", "de-DE", ""}) {
         clsUser other; // not the application's own record: the reload updates it
         other.setLanguage(language);
-        oApplication().SaveUserInformation(other);
+        EXPECT_TRUE(oApplication().SaveUserInformation(other));
         EXPECT_EQ(storedLanguage(), QString(language));
         EXPECT_EQ(oApplication().User().language(), QString(language));
 
@@ -126,7 +126,7 @@ TEST_F(UserSettingsTest, AStoreThatTakesNoWriteRefusesAChoiceOnceAndKeepsItsLang
 
             clsUser german;
             german.setLanguage("de-DE");
-            oApplication().SaveUserInformation(german);
+            EXPECT_FALSE(oApplication().SaveUserInformation(german)) << c.what;
             ASSERT_EQ(messages.requests.size(), 1) << c.what;
             EXPECT_EQ(messages.requests.front().text, "1 - The settings store could not be read or written.") << c.what;
             EXPECT_EQ(oApplication().User().language(), "it-IT") << c.what;
@@ -153,7 +153,7 @@ TEST_F(UserSettingsTest, AStoreThatCannotBeWrittenIsReported)
     QDir().mkpath(storePath());
     clsUser german;
     german.setLanguage("de-DE");
-    oApplication().SaveUserInformation(german);
+    EXPECT_FALSE(oApplication().SaveUserInformation(german));
     ASSERT_EQ(messages.requests.size(), 2);
     EXPECT_EQ(messages.requests.at(0).text, "1 - The settings store could not be read or written.");
     EXPECT_EQ(oApplication().User().language(), "");

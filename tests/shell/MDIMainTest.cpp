@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -305,35 +307,74 @@ TEST_F(MDIMainTest, LanguageMenuListsTheTableAndAClickSavesAndTranslates)
     EXPECT_EQ(next.menuItem("mnu_file_close")->text(), "&Chiudi");
 }
 
-// A user who may read the settings but not write them (the file made read-only) picks Deutsch
-// under Tools > Language: one message tells it, the windows show the pick for this session, and
-// the application and the next start keep the language the store still holds.
-TEST_F(MDIMainTest, ALanguageThatCannotBeStoredIsToldOnceAndTheStoredOneStays)
+// A user whose settings store takes no write picks Deutsch under Tools > Language: one message
+// tells it, and the choice changes nothing. The menu's tick, the texts of the main window and
+// of Qt's own dialogs stay in the language the store holds, no selection window is translated,
+// and the next start shows the same.
+TEST_F(MDIMainTest, ALanguageTheStoreRefusesChangesNothing)
 {
     const QString store = QSettings().fileName();
-    QSettings().setValue("Parameters/Language", "it-IT");
-    ASSERT_TRUE(QFile::setPermissions(store, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    const auto writable = qScopeGuard([&] { QFile::setPermissions(store, QFile::ReadOwner | QFile::WriteOwner); });
-    FilePermissionsApplied asAUser;
-    ASSERT_FALSE(QFile(store).open(QIODevice::ReadWrite)) << "the store is not read-only for this test";
-    releaseApplication(); // the program starts anew, with the stored language
+    const QString folder = QFileInfo(store).path();
+    const QString parent = QFileInfo(folder).path();
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions open = readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const struct {
+        const char* what;
+        bool italianStored; // else the store does not exist: English
+        QFile::Permissions file, folder, parent;
+    } cases[] = {
+        {"a read-only file", true, readOnly, open | QFile::WriteOwner, open | QFile::WriteOwner},
+        {"a folder that takes no new file", true, readOnly | QFile::WriteOwner, open, open | QFile::WriteOwner},
+        {"no folder, in a parent that takes none", false, {}, {}, open},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder).removeRecursively();
+        if (c.italianStored) {
+            QSettings().setValue("Parameters/Language", "it-IT");
+            QSettings().sync();
+            ASSERT_TRUE(QFile::setPermissions(store, c.file));
+            ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+        }
+        ASSERT_TRUE(QFile::setPermissions(parent, c.parent));
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(parent, open | QFile::WriteOwner);
+            QFile::setPermissions(folder, open | QFile::WriteOwner);
+            QFile::setPermissions(store, readOnly | QFile::WriteOwner);
+        });
+        FilePermissionsApplied asAUser;
+        ASSERT_TRUE(asAUser.applied());
+        messages.requests.clear();
+        log.clear();
+        releaseApplication(); // the program starts anew, with the stored language
+        const int storedItem = c.italianStored ? 2 : 1;
+        const QString storedLanguage = c.italianStored ? "it-IT" : "en-EN";
+        const QString closeText = c.italianStored ? "&Chiudi" : "&Close";
+        const QString cancelText = c.italianStored ? "Annulla" : "Cancel";
+        auto checkStoredLanguage = [&](MDIMain& window) {
+            for (int item = 0; item < 3; ++item)
+                EXPECT_EQ(window.mnu_tools_language_items()[item]->isChecked(), item == storedItem) << item;
+            EXPECT_EQ(window.menuItem("mnu_file_close")->text(), closeText);
+            EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancelText);
+            EXPECT_EQ(oApplication().User().language(), storedLanguage);
+        };
 
-    MDIMain italian;
-    italian.TimerMenu().stop();
-    ASSERT_TRUE(italian.mnu_tools_language_items()[2]->isChecked());
-    ASSERT_EQ(italian.mnu_tools_language_items()[0]->text(), "Deutsch");
-    italian.mnu_tools_language_items()[0]->trigger();
-    ASSERT_EQ(messages.requests.size(), 1);
-    EXPECT_EQ(messages.requests.front().text, "1 - The settings store could not be read or written.");
-    EXPECT_EQ(italian.menuItem("mnu_file_close")->text(), QStringLiteral("Schl&ie\u00dfen"));
-    EXPECT_EQ(oApplication().User().language(), "it-IT");
-    EXPECT_EQ(QSettings().value("Parameters/Language").toString(), "it-IT");
+        const std::unique_ptr<MDIMain> started = startMainWindow();
+        started->OpenSelectionWindow(SelectionWindow::Standard);
+        started->OpenSelectionWindow(SelectionWindow::Inverter);
+        ASSERT_EQ(started->mnu_tools_language_items()[0]->text(), "Deutsch");
+        started->mnu_tools_language_items()[0]->trigger();
+        ASSERT_EQ(messages.requests.size(), 1);
+        EXPECT_EQ(messages.requests.front().text, "1 - The settings store could not be read or written.");
+        checkStoredLanguage(*started);
+        EXPECT_FALSE(log.join(' ').contains("Traduci")) << log.join(", ").toStdString();
 
-    releaseApplication();
-    MDIMain next;
-    next.TimerMenu().stop();
-    EXPECT_TRUE(next.mnu_tools_language_items()[2]->isChecked());
-    EXPECT_EQ(messages.requests.size(), 1);
+        releaseApplication();
+        const std::unique_ptr<MDIMain> next = startMainWindow();
+        checkStoredLanguage(*next);
+        EXPECT_EQ(messages.requests.size(), 1);
+        EXPECT_EQ(QSettings().value("Parameters/Language").toString(), c.italianStored ? "it-IT" : "");
+    }
 }
 
 TEST_F(MDIMainTest, LanguageMatchingNoRowChecksNothing)

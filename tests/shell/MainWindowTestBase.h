@@ -22,17 +22,23 @@ protected:
     {
         ASSERT_TRUE(catalogue.connected());
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0.12"));
-        main = std::make_unique<MDIMain>();
-        main->TimerMenu().stop();
-        for (qint32 kind : {SelectionWindow::Standard, SelectionWindow::Inverter})
-            main->factory().registerKind(kind, [this, kind](MainWindowServices& services) {
-                return new FakeSelectionWindow(kind, services, log);
-            });
+        main = startMainWindow();
     }
     void TearDown() override
     {
         main.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<MDIMain> startMainWindow()
+    {
+        auto started = std::make_unique<MDIMain>();
+        started->TimerMenu().stop();
+        for (qint32 kind : {SelectionWindow::Standard, SelectionWindow::Inverter})
+            started->factory().registerKind(kind, [this, kind](MainWindowServices& services) {
+                return new FakeSelectionWindow(kind, services, log);
+            });
+        return started;
     }
 
     FakeSelectionWindow* window(const QString& key) const
