@@ -8,7 +8,9 @@
 #include "windows/common/base/SelectionWindowPolicy.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -155,6 +157,28 @@ TEST_F(StandardWindowTest, DropDownHeightFollowsTheNumberOfEntries)
         EXPECT_EQ(dropDown->Top(), field->Top() + window->PicInput()->Top() + field->Height());
         EXPECT_EQ(dropDown->Tag(), "cmbMotorRPM");
         EXPECT_TRUE(dropDown->isVisibleTo(window.get()));
+    }
+}
+
+// In a narrow window the conditions pane scrolls sideways; a list opened by its button hangs
+// under its field's text box wherever the pane stands.
+TEST_F(StandardWindowTest, TheDropDownOpensUnderItsFieldInAPaneScrolledSideways)
+{
+    auto window = open();
+    window->resize(330, 400);
+    QCoreApplication::processEvents();
+    QScrollBar& across = *window->frame1SideScrollbar();
+    ASSERT_TRUE(across.isVisible());
+    AdvanceText* field = window->field(QStringLiteral("cmbMotorRPM"));
+    for (const int scrolled : {across.minimum(), across.maximum() / 2, across.maximum()}) {
+        across.setValue(scrolled);
+        QTest::mouseClick(field->buttonPart(), Qt::LeftButton);
+        const ctlCombo& dropDown = *window->dropDown();
+        ASSERT_TRUE(dropDown.isVisibleTo(window.get())) << scrolled;
+        // Within a pixel: the pane, the field and its text box each round their twips to pixels.
+        const int box = field->textBox()->mapTo(window.get(), QPoint()).x();
+        EXPECT_NEAR(dropDown.mapTo(window.get(), QPoint()).x(), box, 1) << scrolled;
+        QTest::keyClick(dropDown.list(), Qt::Key_Escape);
     }
 }
 

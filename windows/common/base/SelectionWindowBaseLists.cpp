@@ -9,6 +9,8 @@
 #include "windows/common/inputs/CatalogueLists.h"
 #include "windows/common/inputs/KeyNumber.h"
 
+#include <QScrollBar>
+
 namespace {
 
 // The option lists whose key says how the value field beside them is read.
@@ -186,7 +188,9 @@ void SelectionWindowBase::placeDropDown(AdvanceText& field, Container& container
 {
     ctlCombo_->hide();
     ctlCombo_->setContainer(&container);
-    ctlCombo_->Move(field.Left() + field.TextLeft() + 120, field.Top() + container.Top() + field.Height(),
+    // The pane's top carries its scroll up and down; its scroll sideways is the bar's.
+    const double sideScroll = frame1SideScrollbar_->value();
+    ctlCombo_->Move(field.Left() + field.TextLeft() + 120 - sideScroll, field.Top() + container.Top() + field.Height(),
                     field.TextWidth() + field.ButtonWidth(), ctlCombo_->Height());
     ctlCombo_->setTag(field.Name());
 }
