@@ -113,7 +113,9 @@ bool ValidationGuard::focusedControlLetsGo(QWidget* destination)
     if (validating_)
         return true;
     ControlBase* control = controlOf(QApplication::focusWidget());
-    if (!control || (destination && isInside(destination, control)))
+    // A move into another form is no move between the controls of this one, which is where
+    // validation happens: the field keeps its value for when the user comes back.
+    if (!control || (destination && (isInside(destination, control) || formOf(destination) != formOf(control))))
         return true;
     validating_ = true;
     bool cancel = false;
@@ -128,7 +130,7 @@ bool ValidationGuard::handleMousePress(QWidget* receiver)
 {
     QWidget* focus = QApplication::focusWidget();
     ControlBase* control = controlOf(focus);
-    if (!control || isInside(receiver, control) || formOf(receiver) != formOf(control))
+    if (!control || isInside(receiver, control))
         return false;
     QWidget* target = clickFocusTarget(receiver);
     if (!target || isInside(target, control))

@@ -10,8 +10,9 @@ class QWindow;
 // Qt has no validation step before the focus leaves a widget. This application-wide
 // filter supplies it: while the focus is in one of our controls, a Tab or Backtab press,
 // a mouse press on another widget of the same form that takes the focus on a click, or
-// SetFocus of another control first runs the control's own validation, then the host's
-// Validate. A cancel swallows the event (a press with its release) and keeps the focus.
+// SetFocus of another control of the same form first runs the control's own validation,
+// then the host's Validate. A cancel swallows the event (a press with its release) and
+// keeps the focus.
 class ValidationGuard final : public QObject
 {
     Q_OBJECT

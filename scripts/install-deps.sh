@@ -18,7 +18,7 @@ packages=(
   sqlite3 libsqlite3-dev
   nlohmann-json3-dev libeigen3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qpdf poppler-utils xvfb xauth xclip
+  qpdf poppler-utils xvfb xauth xclip libx11-dev libxtst-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   libwmf-dev
   qt6-translations-l10n

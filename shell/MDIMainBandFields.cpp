@@ -61,7 +61,8 @@ void MDIMain::CmbBox(AdvanceText& obj)
 
 void MDIMain::ctlCombo1_KeysSelect(const QString& Keys, const QString& Descriptions)
 {
-    // Hiding the list moves the focus out of it, which reports the choice made a second time.
+    // Hiding the list moves the focus out of it, which reports its marked entry once more: a
+    // second time after a choice, and with no choice made when its button closes it.
     if (!ctlCombo1_->isVisibleTo(this))
         return;
     for (AdvanceText* field : {cmbmeasureunits_, cmbGroupBy_}) {

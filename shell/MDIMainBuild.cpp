@@ -44,6 +44,10 @@ void setupBandField(AdvanceText& field, const QString& tag1, const QString& text
     field.setButtonWidth(225);
     field.setButtonPicture(dropDownArrow(field.devicePixelRatioF()));
     field.setToolTipText(toolTip);
+    // Like the tool buttons beside it, the field leaves the keyboard where it is on a click: a
+    // press on its button would take the keyboard from the open list, which commits and closes
+    // the list before the release reaches the button.
+    field.setFocusPolicy(Qt::TabFocus);
 }
 
 } // namespace

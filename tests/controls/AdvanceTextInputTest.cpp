@@ -7,9 +7,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -277,6 +281,50 @@ TEST_F(AdvanceTextInputTest, CancelKeepsTheFocusForTabClickAndSetFocus)
     type(first, QStringLiteral("7"));
     EXPECT_TRUE(second->SetFocus());
     EXPECT_EQ(QApplication::focusWidget(), second->textBox());
+}
+
+// Validation guards the moves between the controls of one form: a field of a child window keeps
+// what it holds when the focus goes to a control of the main window, by a click or by SetFocus,
+// and is checked when the user goes on inside its own window.
+TEST(ValidationAcrossFormsTest, AFieldIsValidatedOnlyWhenTheFocusMovesInsideItsForm)
+{
+    MessageRecorder messages;
+    QWidget main;
+    main.resize(800, 400);
+    auto* area = new QMdiArea(&main);
+    area->setGeometry(0, 100, 800, 300);
+    auto* form = new QWidget;
+    form->resize(400, 150);
+    auto* field = new AdvanceText(QStringLiteral("txtTED"), form);
+    field->Move(0, 0, 2895, 285);
+    field->setTextType(1);
+    auto* neighbour = new AdvanceText(QStringLiteral("txtTCD"), form);
+    neighbour->Move(0, 600, 2895, 285);
+    area->addSubWindow(form)->show();
+    auto* outside = new AdvanceText(QStringLiteral("cmbmeasureunits"), &main);
+    outside->Move(0, 0, 2895, 285);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    const struct {
+        const char* move;
+        std::function<void()> gesture;
+    } moves[] = {
+        {"a click", [&] { QTest::mouseClick(outside->textBox(), Qt::LeftButton); }},
+        {"SetFocus", [&] { EXPECT_TRUE(outside->SetFocus()); }},
+    };
+    for (const auto& m : moves) {
+        field->textBox()->setFocus(Qt::OtherFocusReason);
+        field->textBox()->selectAll();
+        QTest::keyClicks(field->textBox(), QStringLiteral("abc"));
+        m.gesture();
+        EXPECT_EQ(QApplication::focusWidget(), outside->textBox()) << m.move;
+        EXPECT_TRUE(messages.requests.isEmpty()) << m.move;
+        EXPECT_EQ(field->TextText(), QStringLiteral("abc")) << m.move;
+    }
+    field->textBox()->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(neighbour->SetFocus());
+    EXPECT_EQ(messages.requests.size(), 1);
 }
 
 TEST_F(AdvanceTextInputTest, HostsValidateCanKeepTheFocus)

@@ -3,8 +3,10 @@
 #include "controls/AdvanceText.h"
 #include "controls/ctlCombo.h"
 #include "shell/BandLayout.h"
+#include "tests/support/VirtualXServer.h"
 
 #include <QListWidget>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -61,6 +63,8 @@ TEST_F(BandFieldsTest, DropDownOpensUnderItsFieldOneClickAfterAChoiceAndTogglesW
     const auto clickButton = [](AdvanceText& field) { QTest::mouseClick(field.buttonPart(), Qt::LeftButton); };
     main->resize(1200, 800);
     main->show();
+    // A press moves the keyboard only in the active window, where the user clicks.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     main->enableMeasureUnits(true); // as an open selection window does
     EXPECT_FALSE(list.isVisibleTo(main.get()));
 
@@ -71,9 +75,12 @@ TEST_F(BandFieldsTest, DropDownOpensUnderItsFieldOneClickAfterAChoiceAndTogglesW
     EXPECT_EQ(list.Width(), units.TextWidth() + units.ButtonWidth() + 30);
     EXPECT_EQ(list.list()->count(), 2);
 
-    clickButton(units); // the same field closes the open list
+    QTest::keyClick(list.list(), Qt::Key_Down);
+    clickButton(units); // the same field closes the open list with nothing chosen
     EXPECT_FALSE(list.isVisibleTo(main.get()));
     EXPECT_EQ(list.Tag(), "");
+    EXPECT_EQ(units.Key(), "0");
+    EXPECT_EQ(units.TextText(), "SI");
 
     clickButton(units);
     QTest::keyClick(list.list(), Qt::Key_Down);
@@ -86,6 +93,25 @@ TEST_F(BandFieldsTest, DropDownOpensUnderItsFieldOneClickAfterAChoiceAndTogglesW
     main->CmbBox(*main->cmbGroupBy()); // the other field opens at once
     EXPECT_TRUE(list.isVisibleTo(main.get()));
     EXPECT_EQ(list.Tag(), "cmbGroupBy");
+}
+
+// A user's click reaches the program as an X server delivers it, its press with the focus change
+// that the press causes, then its release: the clicks are made with the server's own mouse, by a
+// program of its own on an X server of the test's own.
+TEST(BandListOnX11, TheButtonOfAnOpenListClosesItWithNothingChosenAndAChoiceLeavesItOneClickFromOpening)
+{
+    VirtualXServer server;
+    if (!server.unavailable.isEmpty())
+        GTEST_SKIP() << server.unavailable.toStdString();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), server.display);
+    QProcess clicks;
+    clicks.setProcessEnvironment(environment);
+    clicks.start(QStringLiteral(BAND_LIST_CLICKS));
+    ASSERT_TRUE(clicks.waitForFinished(300000));
+    EXPECT_EQ(clicks.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(clicks.exitCode(), 0) << clicks.readAllStandardError().toStdString();
 }
 
 TEST_F(BandFieldsTest, UnitKeySwitchesTabAndConvertsOnlyOnAnotherUnit)
