@@ -1,5 +1,7 @@
 #include "shell/FocusKeepingSubWindow.h"
 
+#include "controls/FocusMove.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScopedValueRollback>
@@ -15,9 +17,38 @@ void FocusKeepingSubWindow::followFocus(QWidget* now)
     // keyboard comes back to where it was.
     if (!now || now->window() != window())
         return;
+    // The keyboard is back in the contents, or somewhere else in the program: the frame holds it no more.
+    if (now != this)
+        keyboardLent_ = false;
     // Qt gives the focus on a click to the nearest widget under the pointer that takes one, up
     // to the frame: while the keyboard is in this window, the frame takes none.
-    setFocusPolicy(widget() && widget()->isAncestorOf(now) ? Qt::NoFocus : Qt::StrongFocus);
+    const bool inside = widget() && widget()->isAncestorOf(now);
+    setFocusPolicy(inside ? Qt::NoFocus : Qt::StrongFocus);
+    // The frame already watches its own widget for Qt's purposes: that watch stays as it is.
+    if (!inside || now == widget() || now == control_)
+        return;
+    if (control_)
+        control_->removeEventFilter(this);
+    control_ = now;
+    control_->installEventFilter(this);
+}
+
+bool FocusKeepingSubWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != control_ || (event->type() != QEvent::FocusOut && event->type() != QEvent::FocusIn)
+        || !isFocusMove(*static_cast<QFocusEvent*>(event)))
+        return QMdiSubWindow::eventFilter(watched, event);
+    // Qt's keyboard move and size give the frame itself the keyboard (once the focus has left, it
+    // is the focus widget already) and give it back to the control when they end. A minimised
+    // window takes the keyboard from its hidden contents: that is a move.
+    const bool lending = event->type() == QEvent::FocusOut && QApplication::focusWidget() == this && !isMinimized();
+    const bool returning = event->type() == QEvent::FocusIn && keyboardLent_;
+    if (!lending && !returning)
+        return QMdiSubWindow::eventFilter(watched, event);
+    keyboardLent_ = lending;
+    QFocusEvent popup(event->type(), Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(watched, &popup);
+    return true;
 }
 
 void FocusKeepingSubWindow::changeEvent(QEvent* event)

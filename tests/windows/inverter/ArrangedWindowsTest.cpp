@@ -132,6 +132,28 @@ protected:
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << item;
     }
 
+    // The window's own menu opened by a click on the icon at the left of its title bar, and its
+    // Move or Size entry clicked; then the arrow keys work the window until Enter.
+    void moveOrSizeByKeyboard(QMdiSubWindow& frame, const char* entry, Qt::Key step)
+    {
+        clickFrame(frame, titleBarButton(frame, QStyle::SC_TitleBarSysMenu));
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_EQ(open, frame.systemMenu()) << entry;
+        const QString text = QCoreApplication::translate("QMdiSubWindow", entry);
+        QAction* wanted = nullptr;
+        for (QAction* action : open->actions())
+            if (action->text() == text)
+                wanted = action;
+        ASSERT_NE(wanted, nullptr) << entry;
+        const QPoint at = open->actionGeometry(wanted).center();
+        hover(*open, at);
+        QTest::mouseClick(open, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << entry;
+        press(step);
+        press(Qt::Key_Return);
+    }
+
     // The restore button among the buttons a maximised window puts at the right of the menu bar.
     void clickRestoreButton()
     {
@@ -381,8 +403,9 @@ TEST_F(ArrangedWindowsTest, ArrangingMaximisingAndRestoringLeaveTheKeyboardInIts
 
 // The moves of a user that do not leave the window: a click on its own frame, its maximise
 // button, the Window menu by mouse and by keyboard, a menu opened with Alt and closed again, the
-// pane's scroll bar. The field keeps the keyboard with its caret where the user typed, hears of
-// no focus change (no value committed, no text selected), and the next key goes on with the value.
+// pane's scroll bar, a move and a size by the keyboard from the window's own menu. In either
+// selection window the field keeps the keyboard with its caret where the user typed, hears of no
+// focus change (no value committed, no text selected), and the next key goes on with the value.
 TEST_F(ArrangedWindowsTest, MovesInsideTheWindowLeaveTheCaretWhereTheUserTyped)
 {
     const struct
@@ -415,6 +438,18 @@ TEST_F(ArrangedWindowsTest, MovesInsideTheWindowLeaveTheCaretWhereTheUserTyped)
          [this](QMdiSubWindow&) { chooseByMouse("mnuWindow", "mnu_Window_TileVertical"); }},
         {"Window > Tile Horizontal by keyboard", true,
          [this](QMdiSubWindow&) { chooseByKeyboard(Qt::Key_W, "mnu_Window_TileHorizontal"); }},
+        {"Move from the window's icon, Left, Enter", false,
+         [this](QMdiSubWindow& frame) {
+             const QPoint before = frame.pos();
+             moveOrSizeByKeyboard(frame, "&Move", Qt::Key_Left);
+             EXPECT_EQ(frame.pos(), before - QPoint(frame.keyboardSingleStep(), 0));
+         }},
+        {"Size from the window's icon, Right, Enter", false,
+         [this](QMdiSubWindow& frame) {
+             const QSize before = frame.size();
+             moveOrSizeByKeyboard(frame, "&Size", Qt::Key_Right);
+             EXPECT_EQ(frame.size(), before + QSize(frame.keyboardSingleStep(), 0));
+         }},
         {"Alt+T, Escape, Escape", false,
          [this](QMdiSubWindow&) {
              press(Qt::Key_T, Qt::AltModifier);
@@ -425,37 +460,40 @@ TEST_F(ArrangedWindowsTest, MovesInsideTheWindowLeaveTheCaretWhereTheUserTyped)
          }},
     };
     const QString typed = numberToText(7.5);
-    for (const auto& move : moves) {
-        SelectionWindowBase& window = openSelectionWindow(SelectionWindow::Standard);
-        QMdiSubWindow& frame = frameOf(window);
-        if (!move.fromMaximised) {
-            frame.showNormal();
-            frame.resize(420, 300);
+    for (const Kind& kind : Kinds) {
+        for (const auto& move : moves) {
+            SelectionWindowBase& window = openSelectionWindow(kind.kind);
+            const std::string context = window.Description().toStdString() + ", " + move.name;
+            QMdiSubWindow& frame = frameOf(window);
+            if (!move.fromMaximised) {
+                frame.showNormal();
+                frame.resize(420, 300);
+            }
+            QCoreApplication::processEvents();
+            clickInto(window, "txtTED");
+            QLineEdit& box = *textBox(window, "txtTED");
+            ASSERT_EQ(QApplication::focusWidget(), &box) << context;
+            press(Qt::Key_Home);
+            press(Qt::Key_End, Qt::ShiftModifier);
+            for (const QChar c : typed)
+                QTest::keyClick(main->windowHandle(), c.toLatin1());
+            ASSERT_EQ(box.text(), typed) << context;
+            QSignalSpy entered(window.field("txtTED"), &AdvanceText::TextGotFocus);
+            QSignalSpy left(window.field("txtTED"), &AdvanceText::TextLostFocus);
+
+            move.apply(frame);
+            QCoreApplication::processEvents();
+
+            expectKeyboardOn(&box, context);
+            EXPECT_EQ(box.text(), typed) << context << ": the value was committed";
+            EXPECT_EQ(box.cursorPosition(), typed.size()) << context;
+            EXPECT_FALSE(box.hasSelectedText()) << context;
+            EXPECT_EQ(entered.count(), 0) << context;
+            EXPECT_EQ(left.count(), 0) << context;
+            QTest::keyClick(main->windowHandle(), '9');
+            EXPECT_EQ(box.text(), typed + '9') << context;
+            closeWindow(window);
         }
-        QCoreApplication::processEvents();
-        clickInto(window, "txtTED");
-        QLineEdit& box = *textBox(window, "txtTED");
-        ASSERT_EQ(QApplication::focusWidget(), &box) << move.name;
-        press(Qt::Key_Home);
-        press(Qt::Key_End, Qt::ShiftModifier);
-        for (const QChar c : typed)
-            QTest::keyClick(main->windowHandle(), c.toLatin1());
-        ASSERT_EQ(box.text(), typed) << move.name;
-        QSignalSpy entered(window.field("txtTED"), &AdvanceText::TextGotFocus);
-        QSignalSpy left(window.field("txtTED"), &AdvanceText::TextLostFocus);
-
-        move.apply(frame);
-        QCoreApplication::processEvents();
-
-        expectKeyboardOn(&box, move.name);
-        EXPECT_EQ(box.text(), typed) << move.name << ": the value was committed";
-        EXPECT_EQ(box.cursorPosition(), typed.size()) << move.name;
-        EXPECT_FALSE(box.hasSelectedText()) << move.name;
-        EXPECT_EQ(entered.count(), 0) << move.name;
-        EXPECT_EQ(left.count(), 0) << move.name;
-        QTest::keyClick(main->windowHandle(), '9');
-        EXPECT_EQ(box.text(), typed + '9') << move.name;
-        closeWindow(window);
     }
 }
 
