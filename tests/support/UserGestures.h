@@ -34,15 +34,12 @@ protected:
         pickInOpenList(*window.dropDown()->list(), text);
     }
 
-    // The main window's unit list, opened with its button and picked with the keys (a click
-    // after a choice closes the list that the choice left assigned to the field; the next one
-    // opens it). The window may refuse the switch.
+    // The main window's unit list, opened with one click of its button and picked with the
+    // keys. The window may refuse the switch.
     static void pickUnits(MDIMain& main, const QString& text)
     {
-        QListWidget& list = *main.ctlCombo1()->list();
-        for (int clicks = 0; clicks < 2 && !list.isVisible(); ++clicks)
-            QTest::mouseClick(main.cmbmeasureunits()->buttonPart(), Qt::LeftButton);
-        pickInOpenList(list, text);
+        QTest::mouseClick(main.cmbmeasureunits()->buttonPart(), Qt::LeftButton);
+        pickInOpenList(*main.ctlCombo1()->list(), text);
     }
 
     // The entry of a drop-down list picked from its top with the arrow keys and Enter.
