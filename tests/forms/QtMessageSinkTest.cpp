@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -84,13 +83,5 @@ TEST(QtMessageSink, OnX11OnlyTheBoxsOwnCopiesAreChanged)
         GTEST_SKIP() << server.unavailable.toStdString();
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
         << "xclip is missing (scripts/install-deps.sh installs it)";
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), server.display);
-    QProcess copies;
-    copies.setProcessEnvironment(environment);
-    copies.start(QStringLiteral(MESSAGE_BOX_COPIES));
-    ASSERT_TRUE(copies.waitForFinished(60000));
-    EXPECT_EQ(copies.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(copies.exitCode(), 0) << copies.readAllStandardError().toStdString();
+    expectCleanRun(server, QStringLiteral(MESSAGE_BOX_COPIES), 60000);
 }

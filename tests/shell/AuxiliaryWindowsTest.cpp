@@ -120,9 +120,7 @@ TEST(AboutBoxTest, ALinkStartsItsProgramWithTheDefaultSignalHandling)
     standIn.close();
     ASSERT_TRUE(standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), server.display);
+    QProcessEnvironment environment = server.clientEnvironment();
     environment.insert(QStringLiteral("PATH"), opener.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
     QProcess links;
     links.setProcessEnvironment(environment);

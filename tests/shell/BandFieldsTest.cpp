@@ -6,7 +6,6 @@
 #include "tests/support/VirtualXServer.h"
 
 #include <QListWidget>
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -103,15 +102,7 @@ TEST(BandListOnX11, TheButtonOfAnOpenListClosesItWithNothingChosenAndAChoiceLeav
     VirtualXServer server;
     if (!server.unavailable.isEmpty())
         GTEST_SKIP() << server.unavailable.toStdString();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), server.display);
-    QProcess clicks;
-    clicks.setProcessEnvironment(environment);
-    clicks.start(QStringLiteral(BAND_LIST_CLICKS));
-    ASSERT_TRUE(clicks.waitForFinished(300000));
-    EXPECT_EQ(clicks.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(clicks.exitCode(), 0) << clicks.readAllStandardError().toStdString();
+    expectCleanRun(server, QStringLiteral(BAND_LIST_CLICKS), 300000);
 }
 
 TEST_F(BandFieldsTest, UnitKeySwitchesTabAndConvertsOnlyOnAnotherUnit)
