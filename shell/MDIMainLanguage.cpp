@@ -134,15 +134,15 @@ void MDIMain::mnu_tools_language_items_Click(int index)
 {
     if (index < 1 || index > languageItems_.size())
         return;
-    const QAction* clicked = languageItems_[index - 1];
-    const QString language = clicked->data().toString();
+    const QString language = languageItems_[index - 1]->data().toString();
     // A choice the settings store refuses changes nothing: the menu, the texts and the dates
-    // stay in the language the store holds, as they will be at the next start.
+    // stay in the language the store holds, as they will be at the next start. The click has
+    // ticked its item either way.
     clsUser user = oApplication().User();
     user.setLanguage(language);
     const bool stored = oApplication().SaveUserInformation(user);
     for (QAction* item : languageItems_)
-        item->setChecked(stored ? item == clicked : isLanguage(*item, oApplication().User().language()));
+        item->setChecked(isLanguage(*item, oApplication().User().language()));
     if (!stored)
         return;
     try {
