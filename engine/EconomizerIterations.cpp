@@ -207,6 +207,8 @@ void clsSelections::Eco_Automatic(clsCompressor& ccps, clsRefprop& oRefprop)
                 giveUp(ccps, v);
                 return;
             }
+            // The abort button is heard between two passes, as in the plate search.
+            QCoreApplication::processEvents();
         }
     } catch (const EconomizerStop&) {
         giveUp(ccps, v);

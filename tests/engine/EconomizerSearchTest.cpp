@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -133,8 +134,15 @@ TEST_F(EconomizerSearch, CapacityOutcomes)
     EXPECT_EQ(value("meco"), flows.back());
 }
 
-// The limits only bound a search that would run on forever: 5,000 passes for the capacity
-// search and the approach search alike, each after its two starting evaluations.
+// The tank flow settles at 100 where the liquid jumps between 1 K above and 1 K below T6:
+// the step factor halves away and the liquid never comes within 0.01 K of T6.
+double tankLiquidNeverAtT6(double meco)
+{
+    return meco > 100 ? 4.0 : 6.0;
+}
+
+// The limits only bound a search that would run on forever: 5,000 passes for the capacity,
+// plate and tank searches alike, each after its starting evaluations.
 TEST_F(EconomizerSearch, PassLimitsBoundSearchesThatNeverConverge)
 {
     prepare(12, 10, 0); // no evaporator flow: the capacity search cannot move
@@ -153,6 +161,28 @@ TEST_F(EconomizerSearch, PassLimitsBoundSearchesThatNeverConverge)
     EXPECT_EQ(flows.size(), 2u + 5000u);
     EXPECT_EQ(model(), "Impossible");
     EXPECT_EQ(messages26(), 1);
+
+    flows.clear();
+    compressor.Messages().Error().Clear();
+    prepare(30, 10, 1000); // 1 K at the smallest flow is short of 30 K: straight to the tank
+    t31 = tankLiquidNeverAtT6;
+    selections.Eco_Automatic(compressor, unused);
+    EXPECT_EQ(flows.size(), 1u + 5000u);
+    EXPECT_EQ(model(), "Impossible");
+    EXPECT_EQ(messages26(), 1);
+}
+
+// The progress window's Abort is an event: a search that never converges hears it at its
+// next pass instead of holding the program for thousands.
+TEST_F(EconomizerSearch, TheTankSearchHearsAnAbortBetweenTwoPasses)
+{
+    prepare(30, 10, 1000);
+    t31 = tankLiquidNeverAtT6;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { setAbortSelection(true); }, Qt::QueuedConnection);
+    selections.Eco_Automatic(compressor, unused);
+    EXPECT_EQ(flows.size(), 2u); // the smallest flow and the tank's first pass
+    EXPECT_EQ(model(), "Tank");
+    EXPECT_EQ(messages26(), 0);
 }
 
 TEST_F(EconomizerSearch, ApproachTargetWithThePlateModel)
