@@ -59,7 +59,11 @@ bool clsApplication::SaveUserInformation(const clsUser& User)
 {
     const bool stored = SaveRegistryValue(QStringLiteral("Quendrix"), QStringLiteral("Parameters"),
                                           QStringLiteral("Language"), User.language());
-    LoadUserInformation();
+    // A refused value leaves the store as it was, and the record already holds that: the
+    // language the windows show. A store that cannot even be read would blank it on a reload,
+    // and tell the user a second time.
+    if (stored)
+        LoadUserInformation();
     return stored;
 }
 

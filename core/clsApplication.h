@@ -18,7 +18,7 @@ public:
 
     // Stores the language of User, then reads the application's own user record back,
     // so that User() holds what the store holds. False when the store refused the value
-    // (the user has been told).
+    // (the user has been told): the record stays as it was.
     bool SaveUserInformation(const clsUser& User);
 
     clsUser& User();

@@ -145,18 +145,19 @@ TEST_F(UserSettingsTest, AStoreThatTakesNoWriteRefusesAChoiceOnceAndKeepsItsLang
     }
 }
 
-// A folder where the store should be can be neither read nor written: the write and the reload
-// that follows both fail.
-TEST_F(UserSettingsTest, AStoreThatCannotBeWrittenIsReported)
+// A folder has taken the store's place since the start, so that it can be neither read nor
+// written: the refused write is told once, and the language stays the one read at the start,
+// which the windows show.
+TEST_F(UserSettingsTest, AStoreThatCannotBeWrittenIsReportedOnce)
 {
     oApplication();
     QDir().mkpath(storePath());
     clsUser german;
     german.setLanguage("de-DE");
     EXPECT_FALSE(oApplication().SaveUserInformation(german));
-    ASSERT_EQ(messages.requests.size(), 2);
+    ASSERT_EQ(messages.requests.size(), 1);
     EXPECT_EQ(messages.requests.at(0).text, "1 - The settings store could not be read or written.");
-    EXPECT_EQ(oApplication().User().language(), "");
+    EXPECT_EQ(oApplication().User().language(), "en-EN");
 }
 
 } // namespace

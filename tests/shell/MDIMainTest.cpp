@@ -377,6 +377,38 @@ TEST_F(MDIMainTest, ALanguageTheStoreRefusesChangesNothing)
     }
 }
 
+// The store turns unreadable while the program shows Italian: another program has put a file
+// the user cannot read in its place. Deutsch picked then is told once, and the menu keeps its
+// tick on the Italian the windows still show, as the report keeps its dates.
+TEST_F(MDIMainTest, ALanguagePickedWhenTheStoreCannotBeReadKeepsTheTickOnTheShownLanguage)
+{
+    QSettings().setValue("Parameters/Language", "it-IT");
+    QSettings().sync();
+    releaseApplication();
+    const std::unique_ptr<MDIMain> started = startMainWindow();
+    ASSERT_EQ(started->menuItem("mnu_file_close")->text(), "&Chiudi");
+
+    const QString store = QSettings().fileName();
+    ASSERT_TRUE(QFile::remove(store));
+    QFile replaced(store);
+    ASSERT_TRUE(replaced.open(QIODevice::WriteOnly));
+    ASSERT_GT(replaced.write("[Parameters]\nLanguage=en-EN\n"), 0);
+    replaced.close();
+    ASSERT_TRUE(QFile::setPermissions(store, {}));
+    const auto readable = qScopeGuard([&] { QFile::setPermissions(store, QFile::ReadOwner | QFile::WriteOwner); });
+    FilePermissionsApplied asAUser;
+    ASSERT_TRUE(asAUser.applied());
+    messages.requests.clear();
+
+    started->mnu_tools_language_items()[0]->trigger();
+
+    EXPECT_EQ(messages.requests.size(), 1);
+    for (int item = 0; item < 3; ++item)
+        EXPECT_EQ(started->mnu_tools_language_items()[item]->isChecked(), item == 2) << item;
+    EXPECT_EQ(started->menuItem("mnu_file_close")->text(), "&Chiudi");
+    EXPECT_EQ(oApplication().User().language(), "it-IT");
+}
+
 TEST_F(MDIMainTest, LanguageMatchingNoRowChecksNothing)
 {
     clsUser user;
