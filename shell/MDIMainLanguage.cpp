@@ -136,8 +136,7 @@ void MDIMain::mnu_tools_language_items_Click(int index)
         return;
     const QString language = languageItems_[index - 1]->data().toString();
     // A choice the settings store refuses changes nothing: the menu, the texts and the dates
-    // stay in the language the store holds, as they will be at the next start. The click has
-    // ticked its item either way.
+    // stay in the language they show, the user's record. The click has ticked its item either way.
     clsUser user = oApplication().User();
     user.setLanguage(language);
     const bool stored = oApplication().SaveUserInformation(user);
