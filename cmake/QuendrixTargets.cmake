@@ -115,3 +115,16 @@ function(quendrix_require_no_widgets)
     endforeach()
   endforeach()
 endfunction()
+
+# A program of its own that a test program starts (on an X server of the test's, or as the
+# program starts): built beside the test programs, its path given to the test program as DEFINE.
+# quendrix_test_program(<name> FOR <test target> DEFINE <macro> SOURCES <files>... [LIBS <targets>...])
+function(quendrix_test_program name)
+  cmake_parse_arguments(ARG "" "FOR;DEFINE" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(${ARG_FOR} ${name})
+  target_compile_definitions(${ARG_FOR} PRIVATE ${ARG_DEFINE}="$<TARGET_FILE:${name}>")
+endfunction()

@@ -128,6 +128,12 @@ private:
     void picBand1_Resize();
     void fitGroupByCaption();
     void ctlCombo1_KeysSelect(const QString& Keys, const QString& Descriptions);
+    // Hides the band's list; when it has the keyboard, the keyboard goes back first.
+    void closeBandList();
+    // Where the keyboard goes when the band's list closes: the control that had it before the
+    // list opened, while that can take it in the active window, else the active selection
+    // window's field home.
+    QWidget* keyboardAfterBandList() const;
     void cmbGroupBy_KeyChange(const QString& Key);
     void cmbmeasureunits_KeyChange(const QString& Key);
     QMdiSubWindow* subWindowOf(const QString& key) const;
@@ -140,6 +146,8 @@ private:
     AdvanceText* cmbGroupBy_ = nullptr;
     QLabel* lAlphaVersion_ = nullptr;
     ctlCombo* ctlCombo1_ = nullptr;
+    QPointer<QWidget> keyboardBeforeBandList_;
+    bool closingBandList_ = false;
     QLabel* statusBar1_ = nullptr;
     QToolBar* toolbarSelection_[2] = {nullptr, nullptr};
     QToolBar* toolbarWindows_ = nullptr;

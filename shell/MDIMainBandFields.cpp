@@ -1,6 +1,7 @@
 #include "shell/MDIMain.h"
 
 #include "controls/AdvanceText.h"
+#include "controls/FocusTarget.h"
 #include "controls/ctlCombo.h"
 #include "controls/TwipsGeometry.h"
 #include "core/KeyTextList.h"
@@ -8,6 +9,9 @@
 #include "shell/SelectionWindow.h"
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QToolBar>
 
 void MDIMain::picBand1_Resize()
@@ -35,7 +39,7 @@ void MDIMain::CmbBox(AdvanceText& obj)
     // Only an open list closes: after a choice has closed it, one click opens it again.
     if (ctlCombo1_->isVisible() && ctlCombo1_->Tag().trimmed().toLower() == obj.Name().trimmed().toLower()) {
         ctlCombo1_->setTag(QString());
-        ctlCombo1_->setVisible(false);
+        closeBandList();
         return;
     }
     BandField field;
@@ -54,16 +58,53 @@ void MDIMain::CmbBox(AdvanceText& obj)
     ctlCombo1_->Populate(obj.Tag1(), obj.Key(), false, false);
     ctlCombo1_->Move(pixelsToTwips(coolBar.x()) + place.left, pixelsToTwips(coolBar.y()) + place.top, place.width,
                      ctlCombo1_->Height());
+    // Opened anew for the other field, the list already has the keyboard: it goes back where
+    // it was before the first opening.
+    QWidget* focus = focusWidget();
+    if (focus != ctlCombo1_ && !ctlCombo1_->isAncestorOf(focus))
+        keyboardBeforeBandList_ = focus;
     ctlCombo1_->setVisible(true);
     ctlCombo1_->raise();
     ctlCombo1_->SetFocus();
 }
 
+void MDIMain::closeBandList()
+{
+    // Giving the keyboard back makes the list commit its marked entry once more, and ask to
+    // be closed again.
+    if (closingBandList_)
+        return;
+    const QScopedValueRollback<bool> closing(closingBandList_, true);
+    // Hiding the list that has the keyboard would hand it on to the next control in the tab
+    // order, the tab strip, where no key does anything. A click elsewhere has already put it
+    // where the user wanted it.
+    QWidget* focus = focusWidget();
+    if (focus == ctlCombo1_ || ctlCombo1_->isAncestorOf(focus)) {
+        if (QWidget* back = keyboardAfterBandList())
+            back->setFocus(Qt::OtherFocusReason);
+    }
+    ctlCombo1_->setVisible(false);
+}
+
+QWidget* MDIMain::keyboardAfterBandList() const
+{
+    QWidget* before = keyboardBeforeBandList_;
+    if (before && before->window() == this && canTakeFocus(before)) {
+        QMdiSubWindow* owner = nullptr;
+        for (QWidget* w = before->parentWidget(); w && !owner; w = w->parentWidget())
+            owner = qobject_cast<QMdiSubWindow*>(w);
+        if (!owner || owner == mdiArea_->currentSubWindow())
+            return before;
+    }
+    const SelectionWindow* active = activeSelectionWindow();
+    return active ? active->fieldHome() : nullptr;
+}
+
 void MDIMain::ctlCombo1_KeysSelect(const QString& Keys, const QString& Descriptions)
 {
-    // Hiding the list moves the focus out of it, which reports its marked entry once more: a
-    // second time after a choice, and with no choice made when its button closes it.
-    if (!ctlCombo1_->isVisibleTo(this))
+    // The keyboard leaving the list as it closes reports its marked entry once more: a second
+    // time after a choice, and with no choice made when its button closes it.
+    if (closingBandList_)
         return;
     for (AdvanceText* field : {cmbmeasureunits_, cmbGroupBy_}) {
         if (field->Name().compare(ctlCombo1_->Tag(), Qt::CaseInsensitive) != 0)

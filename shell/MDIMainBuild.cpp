@@ -284,7 +284,7 @@ void MDIMain::buildCoolBar()
     ctlCombo1_->setVisible(false);
     connect(ctlCombo1_, &ctlCombo::KeysSelect, this,
             [this](QString& keys, QString& descriptions) { ctlCombo1_KeysSelect(keys, descriptions); });
-    connect(ctlCombo1_, &ctlCombo::OutFocus, this, [this] { ctlCombo1_->setVisible(false); });
+    connect(ctlCombo1_, &ctlCombo::OutFocus, this, &MDIMain::closeBandList);
     connect(cmbmeasureunits_, &AdvanceText::ButtonClick, this, [this] { CmbBox(*cmbmeasureunits_); });
     connect(cmbGroupBy_, &AdvanceText::ButtonClick, this, [this] { CmbBox(*cmbGroupBy_); });
     connect(cmbmeasureunits_, &AdvanceText::KeyChange, this, [this](QString& key, QString&) { cmbmeasureunits_KeyChange(key); });

@@ -41,6 +41,9 @@ public:
     virtual void WheelMoved(qint32 value) = 0;
     // The results list: flat, every row at the top level.
     virtual QTreeWidget* lvCps() const = 0;
+    // The field of the conditions the user had last, else the first field that can take the
+    // keyboard; nullptr when none can.
+    virtual QWidget* fieldHome() const = 0;
 
 protected:
     // While a selection runs (the progress window is loaded) the window refuses to

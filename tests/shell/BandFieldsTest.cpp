@@ -5,8 +5,12 @@
 #include "shell/BandLayout.h"
 #include "tests/support/VirtualXServer.h"
 
+#include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -92,6 +96,42 @@ TEST_F(BandFieldsTest, DropDownOpensUnderItsFieldOneClickAfterAChoiceAndTogglesW
     main->CmbBox(*main->cmbGroupBy()); // the other field opens at once
     EXPECT_TRUE(list.isVisibleTo(main.get()));
     EXPECT_EQ(list.Tag(), "cmbGroupBy");
+}
+
+// The control that had the keyboard before the list opened is gone, or hidden, when the list
+// closes: the keyboard goes to the active selection window's field home, not on to the tab strip.
+TEST_F(BandFieldsTest, WithoutItsControlTheKeyboardGoesToTheActiveWindowsFieldHome)
+{
+    main->resize(1200, 800);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    main->OpenSelectionWindow(SelectionWindow::Standard);
+    main->enableMeasureUnits(true); // as a real selection window does
+    FakeSelectionWindow& window = *this->window("Selection1");
+    auto* home = new QLineEdit(&window);
+    window.layout()->addWidget(home);
+    home->show();
+    window.home = home;
+    const struct {
+        const char* what;
+        std::function<void(QWidget*)> away;
+    } cases[] = {
+        {"deleted", [](QWidget* control) { delete control; }},
+        {"hidden", [](QWidget* control) { control->hide(); }},
+    };
+    for (const auto& c : cases) {
+        auto* control = new QLineEdit(&window);
+        window.layout()->addWidget(control);
+        control->show();
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus()) << c.what;
+        QTest::mouseClick(main->cmbmeasureunits()->buttonPart(), Qt::LeftButton);
+        ASSERT_TRUE(main->ctlCombo1()->list()->hasFocus()) << c.what;
+        c.away(control);
+        QTest::keyClick(main->ctlCombo1()->list(), Qt::Key_Escape);
+        EXPECT_FALSE(main->ctlCombo1()->isVisibleTo(main.get())) << c.what;
+        EXPECT_EQ(QApplication::focusWidget(), home) << c.what;
+    }
 }
 
 // A user's click reaches the program as an X server delivers it, its press with the focus change

@@ -62,8 +62,10 @@ public:
     void Traduci() override { record(QStringLiteral("Traduci")); }
     void WheelMoved(qint32 value) override { record(QStringLiteral("WheelMoved(%1)").arg(value)); }
     QTreeWidget* lvCps() const override { return list_; }
+    QWidget* fieldHome() const override { return home; }
 
     qint32 measureUnit = 0;
+    QWidget* home = nullptr;
     bool refusesUnitSwitch = false;
     bool failing = false;
 

@@ -1,111 +1,17 @@
 #include "controls/AdvanceText.h"
 #include "controls/ctlCombo.h"
-#include "core/FontSubstitutions.h"
-#include "core/MessageSink.h"
-#include "core/ModuleApplication.h"
-#include "forms/WidgetServices.h"
 #include "shell/MDIMain.h"
-#include "shell/ProgramApplication.h"
-#include "tests/shell/bandlist/XServerInput.h"
 #include "tests/support/FakeSelectionWindow.h"
-#include "tests/support/TestCatalogue.h"
+#include "tests/support/xserver/XServerProgram.h"
 
 #include <QListWidget>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdio>
 
 // Clicks the tool band's list fields of the main window, over the program's catalogue, with
 // the real mouse of the X server it is given (XTest): the X server, not a test, orders the
 // presses, releases and focus changes. Every fault is told on stderr; the exit code is their
 // number.
 namespace {
-
-int faults = 0;
-
-void fault(const QString& what)
-{
-    ++faults;
-    std::fprintf(stderr, "%s\n", qUtf8Printable(what));
-}
-
-// A message box would wait for a person.
-class NoMessages final : public MessageSink
-{
-public:
-    MessageAnswer show(const MessageRequest& request) override
-    {
-        fault(QStringLiteral("a message box: ") + request.text);
-        return MessageAnswer::Cancel;
-    }
-};
-
-// The presses, releases and key releases as they reach the program's windows, where each
-// arrives once (before Qt hands it on to a widget).
-class ArrivedInput final : public QObject
-{
-public:
-    int presses = 0;
-    int releases = 0;
-    int keyReleases = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!watched->isWindowType())
-            return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: ++presses; break;
-        case QEvent::MouseButtonRelease: ++releases; break;
-        case QEvent::KeyRelease: ++keyReleases; break;
-        default: break;
-        }
-        return false;
-    }
-};
-
-// The X server's mouse and keyboard; a gesture is done once its last event has been handled.
-class RealInput
-{
-public:
-    RealInput() { qApp->installEventFilter(&arrived_); }
-
-    bool usable() const { return server_.usable(); }
-
-    // A left click at the widget's centre, or at a point of it.
-    void click(const QWidget& widget, const QString& what) { click(widget, widget.rect().center(), what); }
-    void click(const QWidget& widget, const QPoint& point, const QString& what)
-    {
-        const QPoint screen = widget.mapToGlobal(point);
-        server_.moveTo(screen.x(), screen.y());
-        const int presses = arrived_.presses;
-        server_.leftButton(true);
-        arrive(arrived_.presses, presses, what + QStringLiteral(": the press"));
-        const int releases = arrived_.releases;
-        server_.leftButton(false);
-        arrive(arrived_.releases, releases, what + QStringLiteral(": the release"));
-    }
-
-    void tap(const char* keyName, const QString& what)
-    {
-        const int keyReleases = arrived_.keyReleases;
-        server_.tap(keyName);
-        arrive(arrived_.keyReleases, keyReleases, what);
-    }
-
-private:
-    void arrive(const int& count, int before, const QString& what)
-    {
-        if (!QTest::qWaitFor([&] { return count > before; }, 30000))
-            fault(what + QStringLiteral(" never reached the program"));
-    }
-
-    XServerInput server_;
-    ArrivedInput arrived_;
-};
 
 // What reached the window and the fields since the last look.
 struct Effects
@@ -219,26 +125,5 @@ void clickTheBandLists(RealInput& input)
 
 int main(int argc, char** argv)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    ProgramApplication app(argc, argv);
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Holmvak"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
-    installFontSubstitutions();
-    registerWidgetServices();
-    NoMessages noMessages;
-    installMessageSink(&noMessages);
-    RealInput input;
-    if (!input.usable())
-        fault(QStringLiteral("the X server offers no XTest"));
-    else if (!connectCatalogue())
-        fault(QStringLiteral("the catalogue does not open"));
-    else
-        clickTheBandLists(input);
-    // The catalogue's connection goes before Qt's database drivers do.
-    releaseApplication();
-    releaseDatabase();
-    installMessageSink(nullptr);
-    return faults;
+    return runWithRealInput(argc, argv, clickTheBandLists);
 }

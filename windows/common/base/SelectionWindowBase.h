@@ -79,6 +79,7 @@ public:
     void Traduci() override;
     void WheelMoved(qint32 value) override;
     QTreeWidget* lvCps() const override { return lvCps_; }
+    QWidget* fieldHome() const override;
     // The smallest size the window is worked in comfortably: a cascade gives it no less.
     QSize sizeHint() const override;
 
@@ -231,8 +232,6 @@ private:
     // Where the keyboard goes when nothing has it: the widget of this window that last had the
     // focus, else the results list when it is shown, else the field home.
     QWidget* keyboardHome() const;
-    // The field of the conditions the user had last, else the first field that can take the keyboard.
-    QWidget* fieldHome() const;
     // After a run: the results list has the focus when the run listed results, else the focus
     // goes back where the run was started from, unless that is hidden now or a button (then the
     // field home); with reactivate the window is made active again.

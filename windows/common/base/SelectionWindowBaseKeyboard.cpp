@@ -2,6 +2,7 @@
 
 #include "controls/AdvanceText.h"
 #include "controls/Container.h"
+#include "controls/FocusTarget.h"
 #include "controls/KeyCodes.h"
 #include "controls/ctlBtn.h"
 
@@ -13,13 +14,6 @@
 #include <QWindow>
 
 namespace {
-
-bool canTakeFocus(const QWidget* widget)
-{
-    while (widget && widget->focusProxy())
-        widget = widget->focusProxy();
-    return widget && widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
-}
 
 // A widget that Space or Enter presses: the keyboard is never handed to one that the user did
 // not put it on, lest the next key collapse the pane or start a run.

@@ -15,8 +15,9 @@ public:
     bool usable() const;
     void moveTo(int x, int y);
     void leftButton(bool down);
-    // A key by its X name ("Down"), pressed and released.
-    void tap(const char* keyName);
+    // A key by its X name ("Down"), pressed and released; with a modifier's name
+    // ("Control_L"), while that is held down.
+    void tap(const char* keyName, const char* modifierName = nullptr);
 
 private:
     _XDisplay* display_;

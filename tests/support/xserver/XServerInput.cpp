@@ -1,4 +1,4 @@
-#include "tests/shell/bandlist/XServerInput.h"
+#include "tests/support/xserver/XServerInput.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -34,10 +34,15 @@ void XServerInput::leftButton(bool down)
     XFlush(display_);
 }
 
-void XServerInput::tap(const char* keyName)
+void XServerInput::tap(const char* keyName, const char* modifierName)
 {
     const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keyName));
+    const KeyCode modifier = modifierName ? XKeysymToKeycode(display_, XStringToKeysym(modifierName)) : 0;
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
     XFlush(display_);
 }
