@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMenuBar>
 #include <QScopedValueRollback>
 
 FocusKeepingSubWindow::FocusKeepingSubWindow(QWidget* parent) : QMdiSubWindow(parent)
@@ -17,9 +18,18 @@ void FocusKeepingSubWindow::followFocus(QWidget* now)
     // keyboard comes back to where it was.
     if (!now || now->window() != window())
         return;
-    // The keyboard is back in the contents, or somewhere else in the program: the frame holds it no more.
-    if (now != this)
+    // The keyboard is back in the contents, or somewhere else in the program: the frame holds it
+    // no more. The menu bar gives it back to the frame, as a pop-up does.
+    if (keyboardLent_ && now != this && !qobject_cast<QMenuBar*>(now)) {
         keyboardLent_ = false;
+        // It went elsewhere instead of coming back (the next window, Tab): the control hears the
+        // leaving it was spared, or it would keep its value unformatted and later hear an entry
+        // that follows no leaving.
+        if (control_ && now != control_) {
+            QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(control_, &left);
+        }
+    }
     // Qt gives the focus on a click to the nearest widget under the pointer that takes one, up
     // to the frame: while the keyboard is in this window, the frame takes none.
     const bool inside = widget() && widget()->isAncestorOf(now);

@@ -14,7 +14,8 @@
 // - Moved or sized with the keyboard (Move or Size in its own menu): Qt gives the frame itself
 //   the keyboard for the arrow keys and gives it back on Enter, Escape or a click, both as
 //   ordinary focus changes. The control hears them as a pop-up taking the keyboard and giving it
-//   back: it is still where the user left it.
+//   back: it is still where the user left it. Should the keyboard go elsewhere in the program
+//   instead (the next window), the control is left then.
 class FocusKeepingSubWindow : public QMdiSubWindow
 {
     Q_OBJECT

@@ -133,8 +133,8 @@ protected:
     }
 
     // The window's own menu opened by a click on the icon at the left of its title bar, and its
-    // Move or Size entry clicked; then the arrow keys work the window until Enter.
-    void moveOrSizeByKeyboard(QMdiSubWindow& frame, const char* entry, Qt::Key step)
+    // Move or Size entry clicked: the arrow keys work the window until Enter, Escape or a click.
+    void startMoveOrSize(QMdiSubWindow& frame, const char* entry)
     {
         clickFrame(frame, titleBarButton(frame, QStyle::SC_TitleBarSysMenu));
         auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -150,8 +150,6 @@ protected:
         QTest::mouseClick(open, Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << entry;
-        press(step);
-        press(Qt::Key_Return);
     }
 
     // The restore button among the buttons a maximised window puts at the right of the menu bar.
@@ -403,9 +401,12 @@ TEST_F(ArrangedWindowsTest, ArrangingMaximisingAndRestoringLeaveTheKeyboardInIts
 
 // The moves of a user that do not leave the window: a click on its own frame, its maximise
 // button, the Window menu by mouse and by keyboard, a menu opened with Alt and closed again, the
-// pane's scroll bar, a move and a size by the keyboard from the window's own menu. In either
-// selection window the field keeps the keyboard with its caret where the user typed, hears of no
-// focus change (no value committed, no text selected), and the next key goes on with the value.
+// pane's scroll bar, a move and a size by the keyboard from the window's own menu (with the menu
+// bar taking the keyboard meanwhile). In either selection window the field keeps the keyboard
+// with its caret where the user typed, hears of no focus change (no value committed, no text
+// selected), and the next key goes on with the value.
+// A switch to the other window in the middle of a move does leave the field: it hears that it is
+// left and entered again, as after any switch, and its value is committed.
 TEST_F(ArrangedWindowsTest, MovesInsideTheWindowLeaveTheCaretWhereTheUserTyped)
 {
     const struct
@@ -413,6 +414,9 @@ TEST_F(ArrangedWindowsTest, MovesInsideTheWindowLeaveTheCaretWhereTheUserTyped)
         const char* name;
         bool fromMaximised; // else from a window of its own size, its title bar and scroll bar shown
         std::function<void(QMdiSubWindow&)> apply;
+        // The keyboard goes to another selection window and comes back: the field is left and
+        // entered again, its value committed.
+        bool leavesTheWindow = false;
     } moves[] = {
         {"a click on the title bar", false, [](QMdiSubWindow& frame) { clickFrame(frame, titleBarMiddle(frame)); }},
         {"a click on the maximise button", false,
@@ -441,15 +445,43 @@ TEST_F(ArrangedWindowsTest, MovesInsideTheWindowLeaveTheCaretWhereTheUserTyped)
         {"Move from the window's icon, Left, Enter", false,
          [this](QMdiSubWindow& frame) {
              const QPoint before = frame.pos();
-             moveOrSizeByKeyboard(frame, "&Move", Qt::Key_Left);
+             startMoveOrSize(frame, "&Move");
+             press(Qt::Key_Left);
+             press(Qt::Key_Return);
              EXPECT_EQ(frame.pos(), before - QPoint(frame.keyboardSingleStep(), 0));
          }},
         {"Size from the window's icon, Right, Enter", false,
          [this](QMdiSubWindow& frame) {
              const QSize before = frame.size();
-             moveOrSizeByKeyboard(frame, "&Size", Qt::Key_Right);
+             startMoveOrSize(frame, "&Size");
+             press(Qt::Key_Right);
+             press(Qt::Key_Return);
              EXPECT_EQ(frame.size(), before + QSize(frame.keyboardSingleStep(), 0));
          }},
+        {"Move from the window's icon, Left, Alt, Escape, Enter", false,
+         [this](QMdiSubWindow& frame) {
+             startMoveOrSize(frame, "&Move");
+             press(Qt::Key_Left);
+             press(Qt::Key_Alt);
+             EXPECT_EQ(QApplication::focusWidget(), main->menuBar());
+             press(Qt::Key_Escape);
+             EXPECT_EQ(QApplication::focusWidget(), &frame);
+             press(Qt::Key_Return);
+         }},
+        {.name = "Move from the window's icon, Left, Ctrl+Tab to the other window, Ctrl+Tab back, Enter",
+         .fromMaximised = false,
+         .apply =
+             [this](QMdiSubWindow& frame) {
+                 startMoveOrSize(frame, "&Move");
+                 press(Qt::Key_Left);
+                 press(Qt::Key_Tab, Qt::ControlModifier);
+                 EXPECT_NE(main->mdiArea()->activeSubWindow(), &frame);
+                 // Back in the window, its frame still has the keyboard for the move.
+                 press(Qt::Key_Tab, Qt::ControlModifier);
+                 EXPECT_EQ(QApplication::focusWidget(), &frame);
+                 press(Qt::Key_Return);
+             },
+         .leavesTheWindow = true},
         {"Alt+T, Escape, Escape", false,
          [this](QMdiSubWindow&) {
              press(Qt::Key_T, Qt::AltModifier);
@@ -462,6 +494,7 @@ TEST_F(ArrangedWindowsTest, MovesInsideTheWindowLeaveTheCaretWhereTheUserTyped)
     const QString typed = numberToText(7.5);
     for (const Kind& kind : Kinds) {
         for (const auto& move : moves) {
+            SelectionWindowBase* other = move.leavesTheWindow ? &openSelectionWindow(kind.kind) : nullptr;
             SelectionWindowBase& window = openSelectionWindow(kind.kind);
             const std::string context = window.Description().toStdString() + ", " + move.name;
             QMdiSubWindow& frame = frameOf(window);
@@ -485,14 +518,20 @@ TEST_F(ArrangedWindowsTest, MovesInsideTheWindowLeaveTheCaretWhereTheUserTyped)
             QCoreApplication::processEvents();
 
             expectKeyboardOn(&box, context);
-            EXPECT_EQ(box.text(), typed) << context << ": the value was committed";
-            EXPECT_EQ(box.cursorPosition(), typed.size()) << context;
-            EXPECT_FALSE(box.hasSelectedText()) << context;
-            EXPECT_EQ(entered.count(), 0) << context;
-            EXPECT_EQ(left.count(), 0) << context;
-            QTest::keyClick(main->windowHandle(), '9');
-            EXPECT_EQ(box.text(), typed + '9') << context;
+            EXPECT_EQ(left.count(), move.leavesTheWindow ? 1 : 0) << context;
+            EXPECT_EQ(entered.count(), move.leavesTheWindow ? 1 : 0) << context;
+            if (move.leavesTheWindow) {
+                EXPECT_EQ(box.text(), formatNumber(7.5, QStringLiteral("#0.00"))) << context << ": the value was not committed";
+            } else {
+                EXPECT_EQ(box.text(), typed) << context << ": the value was committed";
+                EXPECT_EQ(box.cursorPosition(), typed.size()) << context;
+                EXPECT_FALSE(box.hasSelectedText()) << context;
+                QTest::keyClick(main->windowHandle(), '9');
+                EXPECT_EQ(box.text(), typed + '9') << context;
+            }
             closeWindow(window);
+            if (other)
+                closeWindow(*other);
         }
     }
 }
