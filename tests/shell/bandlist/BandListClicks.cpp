@@ -73,13 +73,8 @@ void clickTheBandLists(RealInput& input)
         QObject::connect(field, &AdvanceText::KeyChange, [&effects, field](QString& key, QString&) {
             effects.keyChanges.append(field->Name() + QStringLiteral(" key ") + key);
         });
-    main.setGeometry(0, 0, 640, 400);
-    main.show();
-    main.activateWindow();
-    if (!QTest::qWaitForWindowActive(&main, 30000)) {
-        fault(QStringLiteral("the main window never became active"));
+    if (!showActive(main, QRect(0, 0, 640, 400)))
         return;
-    }
     effects.take();
 
     // The button of an open list closes it with nothing chosen, also after the keys have moved

@@ -7,9 +7,12 @@
 #include "shell/ProgramApplication.h"
 #include "tests/support/TestCatalogue.h"
 
+#include <QRect>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -50,4 +53,15 @@ int runWithRealInput(int argc, char** argv, const std::function<void(RealInput&)
     releaseDatabase();
     installMessageSink(nullptr);
     return faultCount();
+}
+
+bool showActive(QWidget& window, const QRect& geometry)
+{
+    window.setGeometry(geometry);
+    window.show();
+    window.activateWindow();
+    if (QTest::qWaitForWindowActive(&window, 30000))
+        return true;
+    fault(QStringLiteral("the window never became active"));
+    return false;
 }

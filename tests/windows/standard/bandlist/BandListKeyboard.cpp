@@ -102,13 +102,8 @@ void workTheBandLists(RealInput& input)
     MDIMain main;
     main.TimerMenu().stop();
     registerStandardSelectionWindow(main.factory(), main);
-    main.setGeometry(0, 0, 640, 480);
-    main.show();
-    main.activateWindow();
-    if (!QTest::qWaitForWindowActive(&main, 30000)) {
-        fault(QStringLiteral("the main window never became active"));
+    if (!showActive(main, QRect(0, 0, 640, 480)))
         return;
-    }
     main.OpenSelectionWindow(SelectionWindow::Standard);
     auto* window = qobject_cast<SelectionWindowBase*>(main.activeSelectionWindow());
     if (!window) {
