@@ -2,6 +2,7 @@
 
 #include "controls/Container.h"
 #include "core/Numbers.h"
+#include "tests/support/ConditionsPaneInView.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -164,19 +165,6 @@ protected:
             buttons->style()->subControlRect(QStyle::CC_MdiControls, &options, QStyle::SC_MdiNormalButton, buttons);
         QTest::mouseClick(buttons, Qt::LeftButton, {}, restore.center());
         QCoreApplication::processEvents();
-    }
-
-    // The part of the conditions pane its caption bar and scroll bars leave uncovered.
-    static QRect visiblePart(SelectionWindowBase& window)
-    {
-        const Container& pane = *window.Frame1();
-        QRect part = pane.rect();
-        part.setTop(window.CoolFrame1()->geometry().bottom() + 1);
-        if (window.frame1Scrollbar()->isVisible())
-            part.setRight(window.frame1Scrollbar()->geometry().left() - 1);
-        if (window.frame1SideScrollbar()->isVisible())
-            part.setBottom(window.frame1SideScrollbar()->geometry().top() - 1);
-        return part.intersected(pane.rect());
     }
 
     // Where the field's text is drawn, in the pane: a value right-aligned in its text box, a

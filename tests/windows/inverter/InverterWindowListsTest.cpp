@@ -1,6 +1,7 @@
 #include "tests/windows/inverter/InverterWindowFixture.h"
 
 #include "controls/Splitter.h"
+#include "tests/support/ListsInAScrolledPane.h"
 #include "windows/standard/frmSelection.h"
 
 TEST_F(InverterWindowTest, AnotherListChoiceClearsShownResultsInBothWindows)
@@ -90,4 +91,22 @@ TEST_F(InverterWindowTest, ARefrigerantChangeClearsResultsAndKeepsTheSeriesWhere
     choose(*window, QStringLiteral("lstSeries"), QStringLiteral("PQM-GC"));
     choose(*window, QStringLiteral("lstRefrigerants"), QStringLiteral("R134A"));
     EXPECT_EQ(window->field(QStringLiteral("lstSeries"))->Key(), "PQM-GC");
+}
+
+class InverterListsInAScrolledPaneTest : public InverterWindowTest, protected ListsInAScrolledPane
+{
+};
+
+TEST_F(InverterListsInAScrolledPaneTest, EveryListOpensWholeInViewBesideItsField)
+{
+    auto window = open();
+    makeShortAndNarrow(*window);
+    expectEveryListInView(*window, "inverter");
+}
+
+TEST_F(InverterListsInAScrolledPaneTest, AScrollOfThePaneClosesAnOpenListWithoutAChoice)
+{
+    auto window = open();
+    makeShortAndNarrow(*window);
+    expectAScrollClosesTheList(*window, QStringLiteral("lstSeries"));
 }

@@ -5,6 +5,7 @@
 #include "core/ModuleApplication.h"
 #include "core/Recordset.h"
 #include "core/clsDatabase.h"
+#include "tests/support/ListsInAScrolledPane.h"
 #include "windows/common/base/SelectionWindowPolicy.h"
 
 #include <QApplication>
@@ -180,6 +181,30 @@ TEST_F(StandardWindowTest, TheDropDownOpensUnderItsFieldInAPaneScrolledSideways)
         EXPECT_NEAR(dropDown.mapTo(window.get(), QPoint()).x(), box, 1) << scrolled;
         QTest::keyClick(dropDown.list(), Qt::Key_Escape);
     }
+}
+
+class StandardListsInAScrolledPaneTest : public StandardWindowTest, protected ListsInAScrolledPane
+{
+};
+
+// A short, narrow window scrolled sideways and down: every list opens whole in view, beside its
+// field; the motor size and voltage lists of PQM-B, the motor speed list of DNR-H.
+TEST_F(StandardListsInAScrolledPaneTest, EveryListOpensWholeInViewBesideItsField)
+{
+    for (const char* series : {"PQM-B", "DNR-H"}) {
+        auto window = open();
+        choose(*window, QStringLiteral("lstSeries"), QString::fromLatin1(series));
+        makeShortAndNarrow(*window);
+        expectEveryListInView(*window, series);
+    }
+}
+
+TEST_F(StandardListsInAScrolledPaneTest, AScrollOfThePaneClosesAnOpenListWithoutAChoice)
+{
+    auto window = open();
+    choose(*window, QStringLiteral("lstSeries"), QStringLiteral("PQM-B"));
+    makeShortAndNarrow(*window);
+    expectAScrollClosesTheList(*window, QStringLiteral("cmbMotorVoltage"));
 }
 
 TEST_F(StandardWindowTest, EscapeClosesTheDropDownAndKeepsTheChoice)

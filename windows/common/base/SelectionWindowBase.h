@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 
 #include <cstdint>
@@ -207,6 +208,8 @@ private:
     // Frame and lifecycle.
     // What the input pane's layout reads of its controls.
     InputPaneSizes inputPaneSizes() const;
+    // The part of the input pane that its caption bar and scroll bars leave in view, in Frame1's pixels.
+    QRect inputPaneInView() const;
     // Scrolls the input pane so that a control of it that takes the keyboard is in view.
     void scrollIntoView(const QWidget& control);
     void EnableFrameResizeButton();
@@ -246,6 +249,10 @@ private:
     void ctlCombo_LostFocus();
     void placeDropDown(AdvanceText& field, Container& container);
     void sizeDropDown();
+    // Moves the open list where the part of the input pane in view shows it whole, beside its field.
+    void keepDropDownInView(const AdvanceText& field);
+    // Closes, as Esc does, a list that the input pane has moved away from (scrolled or laid out again).
+    void closeDropDownLeftBehind();
     void showMeanFields(bool shown);
     bool resultsShown() const;
 

@@ -119,14 +119,19 @@ void SelectionWindowBase::Frame1_Resize()
         scrollIntoView(*focus);
 }
 
+QRect SelectionWindowBase::inputPaneInView() const
+{
+    QRect inView(QPoint(0, coolFrame1_->geometry().bottom() + 1), frame1_->rect().bottomRight());
+    if (!frame1Scrollbar_->isHidden())
+        inView.setRight(frame1Scrollbar_->geometry().left() - 1);
+    if (!frame1SideScrollbar_->isHidden())
+        inView.setBottom(frame1SideScrollbar_->geometry().top() - 1);
+    return inView;
+}
+
 void SelectionWindowBase::scrollIntoView(const QWidget& control)
 {
-    // The part of the pane that the caption bar and the scroll bars leave in view.
-    QRect inView(QPoint(0, coolFrame1_->geometry().bottom() + 1), frame1_->rect().bottomRight());
-    if (frame1Scrollbar_->isVisible())
-        inView.setRight(frame1Scrollbar_->geometry().left() - 1);
-    if (frame1SideScrollbar_->isVisible())
-        inView.setBottom(frame1SideScrollbar_->geometry().top() - 1);
+    const QRect inView = inputPaneInView();
     const QRect place(control.mapTo(frame1_, QPoint()), control.size());
     // The end with the text first (a value stands at the right, a list's entry at the left), the
     // other end too where the pane is wide enough.
@@ -148,11 +153,13 @@ void SelectionWindowBase::scrollIntoView(const QWidget& control)
 void SelectionWindowBase::frame1Scrollbar_Change(int value)
 {
     picInput_->setTop(inputTopForScroll(value));
+    closeDropDownLeftBehind();
 }
 
 void SelectionWindowBase::frame1SideScrollbar_Change(int value)
 {
     picInput_->setLeft(inputLeftForSideScroll(clientOf(*frame1_), value));
+    closeDropDownLeftBehind();
 }
 
 void SelectionWindowBase::CoolFrame1_Resize()

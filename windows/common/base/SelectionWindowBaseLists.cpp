@@ -6,9 +6,12 @@
 #include "core/FaultMessage.h"
 #include "core/KeyTextList.h"
 #include "core/ModuleApplication.h"
+#include "core/Twips.h"
+#include "windows/common/base/DropDownPlacement.h"
 #include "windows/common/inputs/CatalogueLists.h"
 #include "windows/common/inputs/KeyNumber.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 
 namespace {
@@ -188,6 +191,9 @@ void SelectionWindowBase::placeDropDown(AdvanceText& field, Container& container
 {
     ctlCombo_->hide();
     ctlCombo_->setContainer(&container);
+    // The list hangs under the start of the field's text as the user sees it: a field scrolled
+    // out of view (a typed key opens its list) or showing only its button end comes into view.
+    scrollIntoView(*field.textBox());
     // The pane's top carries its scroll up and down; its scroll sideways is the bar's.
     const double sideScroll = frame1SideScrollbar_->value();
     ctlCombo_->Move(field.Left() + field.TextLeft() + 120 - sideScroll, field.Top() + container.Top() + field.Height(),
@@ -202,11 +208,29 @@ void SelectionWindowBase::sizeDropDown()
     ctlCombo_->setHeight(rows == 0 ? 100 : (std::min(rows, 20) + 1) * rowHeight);
 }
 
+void SelectionWindowBase::keepDropDownInView(const AdvanceText& field)
+{
+    // The list's left and top count from the window's client area.
+    const QRect inView = inputPaneInView().translated(frame1_->mapTo(this, QPoint()));
+    const PaneRect fitted = fitDropDownInView(
+        {ctlCombo_->Left(), ctlCombo_->Top(), ctlCombo_->Width(), ctlCombo_->Height()}, field.Height(),
+        {pixelsToTwips(inView.left()), pixelsToTwips(inView.top()), pixelsToTwips(inView.width()),
+         pixelsToTwips(inView.height())});
+    ctlCombo_->Move(fitted.left, fitted.top, fitted.width, fitted.height);
+}
+
+void SelectionWindowBase::closeDropDownLeftBehind()
+{
+    if (!ctlCombo_->isHidden())
+        ctlCombo_LostFocus();
+}
+
 void SelectionWindowBase::ShowComboList(AdvanceText& field, Container& container)
 {
     placeDropDown(field, container);
     ctlCombo_->Populate(field.Tag1(), field.Key(), false, false);
     sizeDropDown();
+    keepDropDownInView(field);
     ctlCombo_->setContainer(this);
     ctlCombo_->raise();
     ctlCombo_->show();
@@ -221,6 +245,7 @@ void SelectionWindowBase::ShowModelsComboList(AdvanceText& field, Container& con
     ctlCombo_->show();
     ctlCombo_->Populate(field.Tag1(), field.Key(), false, true);
     sizeDropDown();
+    keepDropDownInView(field);
     ctlCombo_->SetFocus();
 }
 
@@ -247,10 +272,14 @@ void SelectionWindowBase::ctlCombo_KeysSelect(const QString& Keys, const QString
 
 void SelectionWindowBase::ctlCombo_LostFocus()
 {
+    // The list names no field before the field takes the keyboard back: the list commits its
+    // highlighted entry as the keyboard leaves it, and a closing (Esc, a scroll of the pane)
+    // writes nothing the user did not choose. A choice is written before the list closes.
+    AdvanceText* served = field(ctlCombo_->Tag());
+    ctlCombo_->setTag(QString());
     // The served field takes the focus before the list hides: hiding the focused list would
     // hand the focus on to the next control in the tab order instead.
-    if (AdvanceText* served = field(ctlCombo_->Tag()))
+    if (served)
         served->SetFocus();
     ctlCombo_->hide();
-    ctlCombo_->setTag(QString());
 }
