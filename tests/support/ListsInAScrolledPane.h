@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -39,8 +41,8 @@ protected:
     // Every list a user can open, its field's row the first and the last one in view, the pane
     // scrolled sideways to its end and so far that the field's button just shows at the right:
     // the whole list lies in the part of the pane in view, right under or over its field and
-    // across its text box. The field has the keyboard (the user was in it), so that the press on
-    // its button moves nothing.
+    // across its text box. The keyboard is in another field, so that the press on the button
+    // gives it to the list's field: the release still lands on the button under the pointer.
     static void expectEveryListInView(SelectionWindowBase& window, const std::string& context)
     {
         const struct
@@ -57,7 +59,7 @@ protected:
         for (const auto& position : positions) {
             for (AdvanceText* field : listFields(window)) {
                 const std::string where = context + ", " + field->Name().toStdString() + ", " + position.name;
-                QTest::mouseClick(field->textBox(), Qt::LeftButton);
+                window.field(QStringLiteral("txtTED"))->textBox()->setFocus(Qt::OtherFocusReason);
                 QScrollBar& across = *window.frame1SideScrollbar();
                 if (position.toTheEnd)
                     across.setValue(across.maximum());
@@ -66,7 +68,7 @@ protected:
                 scrollRowTo(window, *field, position.firstRow);
                 const QRect inView = visiblePartInWindow(window);
                 ASSERT_TRUE(inView.contains(rectInWindow(window, *field->buttonPart()))) << where << ": no button to click";
-                QTest::mouseClick(field->buttonPart(), Qt::LeftButton);
+                clickAsThePointerDoes(*field->buttonPart());
                 const ctlCombo& dropDown = *window.dropDown();
                 ASSERT_TRUE(dropDown.isVisibleTo(&window)) << where;
                 const QRect list = rectInWindow(window, dropDown);
@@ -84,7 +86,8 @@ protected:
     }
 
     // The pane scrolled while the field's list is open, with another entry highlighted but not
-    // chosen: the list closes, the field keeps its key and has the keyboard back.
+    // chosen: the list closes, the field keeps its key and has the keyboard back, and the pane
+    // stays where the user scrolled it, also where that leaves the field out of view.
     static void expectAScrollClosesTheList(SelectionWindowBase& window, const QString& name)
     {
         const struct
@@ -97,6 +100,7 @@ protected:
              [](SelectionWindowBase& w) { clickFirstArrow(*w.frame1Scrollbar()); }},
             {"a click on the side bar's left arrow",
              [](SelectionWindowBase& w) { clickFirstArrow(*w.frame1SideScrollbar()); }},
+            {"a click on the scroll bar's trough", [](SelectionWindowBase& w) { clickPage(*w.frame1Scrollbar()); }},
         };
         AdvanceText& field = *window.field(name);
         for (const auto& scroll : scrolls) {
@@ -110,14 +114,17 @@ protected:
             ASSERT_TRUE(dropDown.isVisible()) << scroll.name;
             QListWidget& list = *dropDown.list();
             QTest::keyClick(&list, list.currentRow() == 0 ? Qt::Key_Down : Qt::Key_Up);
-            const int downBefore = window.frame1Scrollbar()->value();
-            const int acrossBefore = across.value();
+            QScrollBar& down = *window.frame1Scrollbar();
+            QSignalSpy downMoves(&down, &QScrollBar::valueChanged);
+            QSignalSpy acrossMoves(&across, &QScrollBar::valueChanged);
             scroll.scroll(window);
-            ASSERT_TRUE(window.frame1Scrollbar()->value() != downBefore || across.value() != acrossBefore)
-                << scroll.name << ": the pane did not scroll";
+            ASSERT_FALSE(downMoves.isEmpty() && acrossMoves.isEmpty()) << scroll.name << ": the pane did not scroll";
             EXPECT_FALSE(dropDown.isVisible()) << scroll.name << ": the list stays where its field was";
             EXPECT_EQ(field.Key(), key) << scroll.name;
             EXPECT_EQ(QApplication::focusWidget(), field.textBox()) << scroll.name;
+            for (const QSignalSpy* moves : {&downMoves, &acrossMoves}) {
+                EXPECT_LE(moves->size(), 1) << scroll.name << ": the pane went back after the user's scroll";
+            }
         }
     }
 
@@ -168,6 +175,24 @@ private:
         QWheelEvent wheel(middle, bar.mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(&bar, &wheel);
+    }
+
+    // A click as a user's pointer makes it, through the window: the press may move the keyboard
+    // and with it the pane, and the release then goes to the pressed widget where the pointer
+    // still is, not where the widget has gone.
+    static void clickAsThePointerDoes(QWidget& widget)
+    {
+        QWindow& handle = *widget.window()->windowHandle();
+        const QPoint at = handle.mapFromGlobal(widget.mapToGlobal(widget.rect().center()));
+        QTest::mousePress(&handle, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&handle, Qt::LeftButton, {}, at);
+    }
+
+    // A page down, or up where the bar is at its end: a click on its trough beside the arrow.
+    static void clickPage(QScrollBar& bar)
+    {
+        const int y = bar.value() < bar.maximum() ? bar.height() - bar.width() - 2 : bar.width() + 2;
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2, y));
     }
 
     // The arrow at the bar's upper (or left) end.

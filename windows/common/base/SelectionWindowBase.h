@@ -228,6 +228,8 @@ private:
     // A key that comes to the main window while nothing in it has the focus: the focus goes to
     // this window's keyboard home first, when this is the active selection window.
     void homeStrayKey(QObject* watched);
+    // The control a mouse press gave the keyboard to, scrolled into view once the press is over.
+    void scrollPressedIntoView();
     // The field the widget belongs to, if any.
     AdvanceText* inputOf(QWidget* widget) const;
     // The widget of this window that has (or last had) the focus.
@@ -371,6 +373,7 @@ private:
     QPointer<QWidget> lastFocus_;
     // The last field of the conditions pane that had the keyboard (never a button).
     QPointer<QWidget> lastField_;
+    QPointer<QWidget> scrollAfterRelease_;
     // From the start of a run until its end hands the keyboard back.
     bool running_ = false;
     // Why the point of each side cannot be evaluated, told by Calculate; none when it can.

@@ -5,9 +5,11 @@
 #include "controls/FocusTarget.h"
 #include "controls/KeyCodes.h"
 #include "controls/ctlBtn.h"
+#include "controls/ctlCombo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -34,7 +36,7 @@ bool deliveredFirst(const QWidget& receiver)
 void SelectionWindowBase::watchKeyboard()
 {
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         // During a run the keyboard moves as Qt moves it (on from the results list hidden under
         // it to the next control), not as the user moves it.
         if (running_ || !now || !isAncestorOf(now))
@@ -44,12 +46,34 @@ void SelectionWindowBase::watchKeyboard()
             return;
         if (!pressedByKeys(now))
             lastField_ = now;
+        // Back from the field's own list, which the pane's scroll may have closed: the pane stays
+        // where the user has it.
+        if (old && (old == ctlCombo_ || ctlCombo_->isAncestorOf(old)))
+            return;
+        // A press gives the keyboard to what the user sees under the pointer. Moving the pane
+        // then would take the pressed button from under it, and the release would miss it.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            scrollAfterRelease_ = now;
+            return;
+        }
         scrollIntoView(*now);
     });
 }
 
+void SelectionWindowBase::scrollPressedIntoView()
+{
+    QWidget* pressed = scrollAfterRelease_;
+    scrollAfterRelease_ = nullptr;
+    // A list its button opened has the keyboard now, and its opening has placed the pane.
+    if (pressed && pressed->hasFocus())
+        scrollIntoView(*pressed);
+}
+
 bool SelectionWindowBase::eventFilter(QObject* watched, QEvent* event)
 {
+    // The release reaches the window first, then the pressed widget: the pane moves after both.
+    if (event->type() == QEvent::MouseButtonRelease && scrollAfterRelease_ && watched->isWindowType())
+        QMetaObject::invokeMethod(this, &SelectionWindowBase::scrollPressedIntoView, Qt::QueuedConnection);
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         homeStrayKey(watched);
         if (previewKey(watched, event))
