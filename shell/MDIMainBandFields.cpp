@@ -89,13 +89,10 @@ void MDIMain::closeBandList()
 QWidget* MDIMain::keyboardAfterBandList() const
 {
     QWidget* before = keyboardBeforeBandList_;
-    if (before && before->window() == this && canTakeFocus(before)) {
-        QMdiSubWindow* owner = nullptr;
-        for (QWidget* w = before->parentWidget(); w && !owner; w = w->parentWidget())
-            owner = qobject_cast<QMdiSubWindow*>(w);
-        if (!owner || owner == mdiArea_->currentSubWindow())
-            return before;
-    }
+    const QMdiSubWindow* current = mdiArea_->currentSubWindow();
+    const bool inActiveWindow = !mdiArea_->isAncestorOf(before) || (current && current->isAncestorOf(before));
+    if (before && before->window() == this && canTakeFocus(before) && inActiveWindow)
+        return before;
     const SelectionWindow* active = activeSelectionWindow();
     return active ? active->fieldHome() : nullptr;
 }

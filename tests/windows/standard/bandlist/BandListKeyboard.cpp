@@ -47,8 +47,8 @@ void expectKeyboardOn(const QWidget& widget, const QString& what, const QString&
 class BandAndWindow
 {
 public:
-    BandAndWindow(RealInput& input, MDIMain& main, SelectionWindowBase& window)
-        : input_(input), main_(main), window_(window), evaporating_(*window.field(QStringLiteral("txtTED")))
+    BandAndWindow(RealInput& input, MDIMain& main, const SelectionWindowBase& window)
+        : input_(input), main_(main), evaporating_(*window.field(QStringLiteral("txtTED")))
     {
     }
 
@@ -93,7 +93,6 @@ public:
 private:
     RealInput& input_;
     MDIMain& main_;
-    SelectionWindowBase& window_;
     AdvanceText& evaporating_;
 };
 
